@@ -1,0 +1,45 @@
+#include "app/run_options.h"
+
+namespace oz {
+
+const char* const kRunUsage =
+    "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] "
+    "[--events LIST] SCRIPT.obx";
+
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    if (a == "--headless") out.headless = true;
+    else if (a == "--no-check") out.noCheck = true;
+    else if (a == "--dump-vars") out.dumpVars = true;
+    else if (a == "--echo") out.echo = true;
+    else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (a == "--events") {
+      if (!value(out.events)) return false;
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = "unknown option " + a;
+      return false;
+    } else if (out.script.empty()) {
+      out.script = a;
+    } else {
+      error = "more than one script given";
+      return false;
+    }
+  }
+  if (out.script.empty()) {
+    error = "no script given";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace oz

@@ -1,0 +1,112 @@
+#include "data/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace oz {
+
+std::string_view TrimLeft(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && IsBlankOrTab(s[i])) ++i;
+  return s.substr(i);
+}
+
+std::string_view TrimRight(std::string_view s) {
+  size_t n = s.size();
+  while (n > 0 && IsBlankOrTab(s[n - 1])) --n;
+  return s.substr(0, n);
+}
+
+std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
+
+std::string Upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = ToUpper(c);
+  return out;
+}
+
+bool EqualsUpper(std::string_view s, std::string_view upperKeyword) {
+  if (s.size() != upperKeyword.size()) return false;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (ToUpper(s[i]) != upperKeyword[i]) return false;
+  return true;
+}
+
+double Val(std::string_view text) {
+  std::string_view s = TrimLeft(text);
+  size_t i = 0;
+  if (i < s.size() && s[i] == '-') ++i;
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    size_t j = i + 1;
+    size_t frac = 0;
+    while (j < s.size() && IsDigit(s[j])) ++j, ++frac;
+    digits += frac;
+    i = j;
+  }
+  if (digits == 0) return 0.0;
+  double v = 0.0;
+  // from_chars does not take a leading '-' with nothing but a '.' after it
+  // differently from strtod; the prefix here is always a plain decimal.
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + i, v, std::chars_format::fixed);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) {
+    return (s[0] == '-') ? -std::numeric_limits<double>::infinity()
+                         : std::numeric_limits<double>::infinity();
+  }
+  return v;
+}
+
+float ToSingle(double v) {
+  // The largest double that still rounds to FLT_MAX: FLT_MAX + half an ulp.
+  constexpr double kEdge = 340282356779733661637539395458142568448.0;
+  if (v >= kEdge) return std::numeric_limits<float>::infinity();
+  if (v <= -kEdge) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
+
+namespace {
+int32_t Saturate(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+}  // namespace
+
+int32_t TruncToInt(double v) { return Saturate(std::trunc(v)); }
+
+int32_t RoundToInt(double v) {
+  if (std::isnan(v) || std::isinf(v)) return Saturate(v);
+  // nearbyint uses the current rounding mode, which is to-nearest-even.
+  return Saturate(std::nearbyint(v));
+}
+
+namespace {
+std::string ToChars(double v, std::chars_format fmt, int precision) {
+  char buf[400];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
+  if (ec != std::errc()) return "?";
+  return std::string(buf, end);
+}
+}  // namespace
+
+std::string NumberText(double v, int decimals) {
+  // Whole numbers print without a point.  Beyond the 64-bit range the value
+  // is written in fixed notation, as a whole-number test there cannot hold.
+  if (std::isfinite(v) && std::fabs(v) < 9.2233720368547758e18 && v == std::trunc(v)) {
+    char buf[32];
+    buf[0] = ' ';
+    auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf, static_cast<long long>(v));
+    (void)ec;
+    return std::string(buf, end);
+  }
+  int prec = decimals < 0 ? 6 : decimals;
+  return " " + ToChars(v, std::chars_format::fixed, prec);
+}
+
+std::string FormatG9(float v) { return ToChars(static_cast<double>(v), std::chars_format::general, 9); }
+
+}  // namespace oz

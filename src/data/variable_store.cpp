@@ -1,0 +1,159 @@
+#include "data/variable_store.h"
+
+#include "data/text.h"
+
+namespace oz {
+
+void VariableStore::Clear() {
+  index_.clear();
+  vars_.clear();
+  names_.clear();
+}
+
+bool VariableStore::Declare(std::string_view name, VarType type) {
+  auto it = index_.find(name);
+  Id id;
+  if (it == index_.end()) {
+    if (vars_.size() >= kMaxVariables) return false;
+    id = Id(vars_.size());
+    auto [pos, inserted] = index_.emplace(std::string(name), id);
+    (void)inserted;
+    vars_.emplace_back();
+    names_.push_back(&pos->first);
+  } else {
+    id = it->second;
+  }
+  Var& v = vars_[id];
+  v.newest = type;
+  v.present |= Bit(type);
+  switch (type) {
+    case VarType::Numeric: v.num = 0.0f; break;
+    case VarType::String: v.str.clear(); break;
+    case VarType::LongString: v.lstr.clear(); break;
+    case VarType::Integer: v.integer = 0; break;
+    case VarType::File: v.file = 0; break;
+    case VarType::None: break;
+  }
+  return true;
+}
+
+VariableStore::Id VariableStore::Find(std::string_view name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? kNone : it->second;
+}
+
+VarType VariableStore::TypeOf(std::string_view name) const { return TypeOf(Find(name)); }
+
+const VariableStore::Var* VariableStore::Lookup(std::string_view name, VarType table) const {
+  Id id = Find(name);
+  if (id == kNone || !(vars_[id].present & Bit(table))) return nullptr;
+  return &vars_[id];
+}
+
+VariableStore::Var* VariableStore::Lookup(std::string_view name, VarType table) {
+  return const_cast<Var*>(static_cast<const VariableStore*>(this)->Lookup(name, table));
+}
+
+bool VariableStore::GetNumericValue(std::string_view name, float& out) const {
+  const Var* v = Lookup(name, VarType::Numeric);
+  out = v ? v->num : 0.0f;
+  return v != nullptr;
+}
+
+bool VariableStore::SetNumericValue(std::string_view name, double value) {
+  Var* v = Lookup(name, VarType::Numeric);
+  if (v) v->num = ToSingle(value);
+  return v != nullptr;
+}
+
+const std::string* VariableStore::GetString(std::string_view name) const {
+  const Var* v = Lookup(name, VarType::String);
+  return v ? &v->str : nullptr;
+}
+
+bool VariableStore::SetStringValue(std::string_view name, std::string_view text) {
+  Var* v = Lookup(name, VarType::String);
+  if (v) v->str.assign(text.substr(0, kStringLimit));
+  return v != nullptr;
+}
+
+const std::string* VariableStore::GetLongString(std::string_view name) const {
+  const Var* v = Lookup(name, VarType::LongString);
+  return v ? &v->lstr : nullptr;
+}
+
+bool VariableStore::SetLongStringValue(std::string_view name, std::string_view text) {
+  Var* v = Lookup(name, VarType::LongString);
+  if (v) v->lstr.assign(text.substr(0, kLongStringLimit));
+  return v != nullptr;
+}
+
+bool VariableStore::GetIntegerValue(std::string_view name, int32_t& out) const {
+  const Var* v = Lookup(name, VarType::Integer);
+  out = v ? v->integer : 0;
+  return v != nullptr;
+}
+
+bool VariableStore::SetIntegerValue(std::string_view name, int32_t value) {
+  Var* v = Lookup(name, VarType::Integer);
+  if (v) v->integer = value;
+  return v != nullptr;
+}
+
+bool VariableStore::GetFileSlot(std::string_view name, int32_t& out) const {
+  const Var* v = Lookup(name, VarType::File);
+  out = v ? v->file : 0;
+  return v != nullptr;
+}
+
+bool VariableStore::SetFileSlot(std::string_view name, int32_t value) {
+  Var* v = Lookup(name, VarType::File);
+  if (v) v->file = value;
+  return v != nullptr;
+}
+
+namespace {
+void AppendQuoted(std::string& out, const std::string& s) {
+  static const char* hex = "0123456789ABCDEF";
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 32) {
+          out += "\\x";
+          out += hex[c >> 4];
+          out += hex[c & 15];
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  out += '"';
+}
+}  // namespace
+
+std::string VariableStore::Dump() const {
+  std::string out;
+  for (Id id = 0; id < vars_.size(); ++id) {
+    const Var& v = vars_[id];
+    out += *names_[id];
+    out += " = ";
+    switch (v.newest) {
+      case VarType::Numeric: out += FormatG9(v.num); break;
+      case VarType::String: AppendQuoted(out, v.str); break;
+      case VarType::LongString: AppendQuoted(out, v.lstr); break;
+      case VarType::Integer: out += std::to_string(v.integer); break;
+      case VarType::File: out += v.file ? "<open>" : "<closed>"; break;
+      case VarType::None: break;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace oz

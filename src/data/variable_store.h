@@ -1,0 +1,90 @@
+// The script's variables.  Every declaration appends a record; a name may be
+// declared again, with the same or another type.  Reads see the newest record
+// of a table and writes reach every record of it, so only the newest value of
+// each table is observable: the store keeps exactly that, per name, behind a
+// hash index, and remembers the order in which names were first declared.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace oz {
+
+enum class VarType : int32_t { None = 0, Numeric = 1, String = 2, File = 3, LongString = 4, Integer = 5 };
+
+inline constexpr size_t kStringLimit = 254;
+inline constexpr size_t kLongStringLimit = 32765;
+// The store's capacity: a declaration that would go past it ends the run.
+inline constexpr size_t kMaxArrayElements = 1'000'000;
+inline constexpr size_t kMaxVariables = 2'000'000;
+
+class VariableStore {
+ public:
+  using Id = uint32_t;
+  static constexpr Id kNone = UINT32_MAX;
+
+  void Clear();
+  size_t size() const { return vars_.size(); }
+
+  // Appends a record of `type` for `name` (re-initialising that table's value).
+  // False when the store is full.
+  bool Declare(std::string_view name, VarType type);
+
+  Id Find(std::string_view name) const;
+  VarType TypeOf(std::string_view name) const;
+  VarType TypeOf(Id id) const { return id == kNone ? VarType::None : vars_[id].newest; }
+
+  // Numeric table.  Values are single precision.
+  bool HasNumeric(Id id) const { return id != kNone && (vars_[id].present & Bit(VarType::Numeric)); }
+  float Numeric(Id id) const { return vars_[id].num; }
+  void SetNumeric(Id id, float v) { vars_[id].num = v; }
+  bool GetNumericValue(std::string_view name, float& out) const;
+  bool SetNumericValue(std::string_view name, double v);
+
+  // String table (values cut at 254 characters).
+  const std::string* GetString(std::string_view name) const;
+  bool SetStringValue(std::string_view name, std::string_view text);
+
+  // Long-string table (values cut at 32,765 characters).
+  const std::string* GetLongString(std::string_view name) const;
+  bool SetLongStringValue(std::string_view name, std::string_view text);
+
+  bool GetIntegerValue(std::string_view name, int32_t& out) const;
+  bool SetIntegerValue(std::string_view name, int32_t v);
+  bool GetFileSlot(std::string_view name, int32_t& out) const;
+  bool SetFileSlot(std::string_view name, int32_t v);
+
+  // "name = value" for every distinct name, in order of first declaration,
+  // the value of the newest declaration's type.
+  std::string Dump() const;
+
+ private:
+  static constexpr uint8_t Bit(VarType t) { return uint8_t(1u << int(t)); }
+
+  struct Var {
+    VarType newest = VarType::None;
+    uint8_t present = 0;  // tables holding a record of this name
+    float num = 0.0f;
+    int32_t integer = 0;
+    int32_t file = 0;
+    std::string str;
+    std::string lstr;
+  };
+
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  const Var* Lookup(std::string_view name, VarType table) const;
+  Var* Lookup(std::string_view name, VarType table);
+
+  std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
+  std::vector<Var> vars_;
+  std::vector<const std::string*> names_;  // by Id: the index's key
+};
+
+}  // namespace oz

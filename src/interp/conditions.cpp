@@ -1,0 +1,193 @@
+// IF in its two forms, ELSE, ENDIF, and the IF/ENDIF balance check.
+#include "interp/conditions.h"
+
+#include <vector>
+
+#include "data/text.h"
+#include "interp/handlers.h"
+#include "interp/interpreter.h"
+#include "interp/messages.h"
+
+namespace oz {
+
+namespace {
+
+enum class Truth { False, True, Unknown };
+
+Truth FromBool(bool b) { return b ? Truth::True : Truth::False; }
+
+// Numbers are single precision everywhere, literals in conditions included.
+float Literal(std::string_view w) { return ToSingle(Val(w)); }
+
+Truth CompareNumbers(float l, std::string_view op, float r) {
+  if (op == "=") return FromBool(l == r);
+  if (op == "<>") return FromBool(l != r);
+  if (op == "<") return FromBool(l < r);
+  if (op == ">") return FromBool(l > r);
+  return Truth::Unknown;
+}
+
+// "a op b" from words 1 to 3.
+Status SimpleCondition(Interpreter& m, const Statement& st, Truth& out) {
+  const Words& w = st.words;
+  VariableStore& vars = m.vars();
+  const VarType type = vars.TypeOf(w[1]);
+  if (type == VarType::Numeric) {
+    float l, r = 0.0f;
+    vars.GetNumericValue(w[1], l);
+    if (!w[3].empty() && std::string_view("0123456789.-").find(w[3][0]) != std::string_view::npos) {
+      r = Literal(w[3]);
+    } else if (StartsName(w[3])) {
+      if (vars.TypeOf(w[3]) != VarType::Numeric) return Status::Error(msg::kIfVariableWrongType);
+      vars.GetNumericValue(w[3], r);
+    }
+    out = CompareNumbers(l, w[2], r);
+    return Ok();
+  }
+  if (type == VarType::String) {
+    const std::string left = *vars.GetString(w[1]);
+    // A quoted text after the operator, else the variable named by word 3.
+    std::string right;
+    const size_t after = size_t(w[2].data() + w[2].size() - st.text.data());
+    const size_t q1 = w[2].empty() ? std::string_view::npos : st.text.find('"', after);
+    const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
+    if (q2 != std::string_view::npos) right = st.text.substr(q1 + 1, q2 - q1 - 1);
+    else right = m.GetStringValue(w[3]);
+    if (w[2] == "=") out = FromBool(left == right);
+    else if (w[2] == "<>" || w[2] == "NOT") out = FromBool(left != right);
+    else return Status::Error(msg::Quoted(msg::kIfInvalidOperator, w[2]));
+    return Ok();
+  }
+  if (type == VarType::None) return Status::Error(msg::Quoted(msg::kIfVariableNotFound, w[1]));
+  return Status::Error(msg::kIfVariableWrongType);
+}
+
+// One side of AND or OR: "left op right" with the first operator found.
+Status CompoundPart(Interpreter& m, std::string_view part, bool& out) {
+  const size_t at = part.find_first_of("<>=");
+  if (at == std::string_view::npos) return Status::Error(msg::kConditionalOperatorNotFound);
+  const size_t opLen = part.substr(at, 2) == "<>" ? 2 : 1;
+  const std::string_view op = part.substr(at, opLen);
+  const std::string_view left = Trim(part.substr(0, at)), right = Trim(part.substr(at + opLen));
+
+  VariableStore& vars = m.vars();
+  const VarType type = vars.TypeOf(left);
+  if (type == VarType::Numeric) {
+    float l, r;
+    vars.GetNumericValue(left, l);
+    if (StartsDigit(right)) r = Literal(right);
+    else if (!vars.GetNumericValue(right, r)) return Status::Error(msg::Quoted(msg::kCompoundRightNotFound, right));
+    out = CompareNumbers(l, op, r) == Truth::True;
+    return Ok();
+  }
+  if (type == VarType::String) {
+    const std::string l = *vars.GetString(left);
+    std::string r;
+    if (!right.empty() && right[0] == '"') {
+      std::string_view quoted = right.substr(1);
+      r = quoted.substr(0, quoted.find('"'));
+    } else {
+      r = m.GetStringValue(right);
+    }
+    out = (op == "=" && l == r) || (op == "<>" && l != r);
+    return Ok();
+  }
+  return Status::Error(msg::Quoted(msg::kVtypeVariableNotFound, left));
+}
+
+// The text of the line from the blank after IF up to `at`, and after it.
+Status Compound(Interpreter& m, std::string_view line, size_t at, size_t sepLen, bool isAnd, bool& out) {
+  const std::string_view first = line.substr(std::min<size_t>(2, at), at - std::min<size_t>(2, at));
+  const std::string_view second = line.substr(at + sepLen);
+  bool a, b;
+  if (Status st = CompoundPart(m, first, a); !st) return st;
+  if (Status st = CompoundPart(m, second, b); !st) return st;
+  out = isAnd ? (a && b) : (a || b);
+  return Ok();
+}
+
+size_t FindThen(std::string_view text) {
+  const size_t upper = text.find(" THEN "), lower = text.find(" then ");
+  return std::min(upper, lower);
+}
+
+}  // namespace
+
+Status CmdIf(Interpreter& m, const Statement& st) {
+  RunState& s = m.state();
+  if (const size_t then = FindThen(st.text); then != std::string_view::npos) {
+    Truth t;
+    if (Status r = SimpleCondition(m, st, t); !r) return r;
+    if (t == Truth::True) s.thenTail = TrimLeft(st.text.substr(then + 6));
+    return Ok();
+  }
+
+  const Words& w = st.words;
+  if (w[1].empty() || w[2].empty() || w[3].empty()) return Status::Error(msg::kIfWithoutCondition);
+  const std::string upper = Upper(st.text);
+  const size_t andAt = upper.find("AND "), orAt = upper.find(" OR ");
+  if (andAt == std::string::npos && orAt == std::string::npos) {
+    Truth t;
+    if (Status r = SimpleCondition(m, st, t); !r) return r;
+    if (t == Truth::True) s.elseFlag = false;
+    else if (t == Truth::False) s.elseFlag = s.skip = true;
+    return Ok();
+  }
+  bool result = false;
+  if (andAt != std::string::npos) {
+    if (Status r = Compound(m, st.text, andAt, 4, true, result); !r) return r;
+  }
+  if (orAt != std::string::npos) {
+    if (Status r = Compound(m, st.text, orAt, 4, false, result); !r) return r;
+  }
+  if (result) s.elseFlag = false;
+  else s.elseFlag = s.skip = true;
+  return Ok();
+}
+
+Status CmdElse(Interpreter& m, const Statement&) {
+  RunState& s = m.state();
+  s.skip = !s.elseFlag;
+  return Ok();
+}
+
+Status CmdEndIf(Interpreter& m, const Statement&) {
+  m.state().skip = false;
+  return Ok();
+}
+
+Status CheckIfBalance(Interpreter& m) {
+  Program& p = m.program();
+  std::vector<int32_t> ifLines{-1};  // by IF count; -1 once its ENDIF is seen
+  std::vector<int32_t> endifLines;
+  size_t ifs = 0;
+  for (int32_t i = 0; i <= p.LineCount(); ++i) {
+    const std::string_view line = Trim(p.Raw(i));
+    const std::string_view w0 = FirstWord(line);
+    if (EqualsUpper(w0, "IF") && Upper(line).find("THEN") == std::string::npos) {
+      ++ifs;
+      if (ifLines.size() <= ifs) ifLines.resize(ifs + 1, -1);
+      ifLines[ifs] = i;
+    } else if (EqualsUpper(w0, "ENDIF")) {
+      ifLines[ifs] = -1;
+      endifLines.push_back(i);
+    }
+  }
+  if (endifLines.size() < ifs) {
+    int32_t line = 0;
+    for (size_t k = ifs + 1; k-- > 1;)
+      if (ifLines[k] >= 0) {
+        line = ifLines[k];
+        break;
+      }
+    m.state().currentLine = line;
+    return Status::Error(msg::kIfWithoutEndif);
+  }
+  if (endifLines.size() > ifs) {
+    m.state().currentLine = endifLines.back();
+    return Status::Error(msg::kEndifWithoutIf);
+  }
+  return Ok();
+}
+
+}  // namespace oz

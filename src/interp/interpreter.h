@@ -1,0 +1,101 @@
+// The interpreter: the state of one run and the loop that executes it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/expr.h"
+#include "data/random.h"
+#include "data/variable_store.h"
+#include "interp/loops.h"
+#include "interp/program.h"
+#include "interp/script_error.h"
+#include "interp/script_host.h"
+
+namespace oz {
+
+// The run's flags and positions.
+struct RunState {
+  int32_t currentLine = 0;
+  int32_t startLine = 0;
+  bool stop = false;
+  bool recognised = false;
+  bool skip = false;      // passing over lines up to the next ELSE or ENDIF
+  bool elseFlag = false;  // the last block IF was false
+  bool waitReached = false;
+  int32_t waitLine = 0;
+  bool noSleep = false;
+  bool leaveLoop = false;  // ENDSUB or WAIT: return from the loop after this line
+  // Set by a true IF ... THEN: the text after THEN runs next as a line of its own.
+  std::optional<std::string_view> thenTail;
+};
+
+class Interpreter {
+ public:
+  explicit Interpreter(ScriptHost& host) : host_(host) {}
+
+  enum class Check { Balance, None };
+  // Resets, loads `text`, optionally checks IF/ENDIF balance, and runs the
+  // main program until it ends, stops, fails or reaches WAIT.
+  void StartRun(std::string_view text, Check check = Check::Balance);
+  // Executes lines from the start line until the program ends, ENDSUB,
+  // WAIT or a stop.
+  void RunLoop();
+  // Empties variables, stacks and run state (a new run, or the window closed).
+  void Reset();
+
+  // The run loop stops, as a silent error does, after this many more lines
+  // (a guard for hosts that run untrusted text unattended).  0: no limit.
+  void SetLineLimit(uint64_t lines) { lineLimit_ = lines; }
+
+  // Everything handlers work on.
+  ScriptHost& host() { return host_; }
+  RunState& state() { return state_; }
+  const RunState& state() const { return state_; }
+  VariableStore& vars() { return vars_; }
+  const VariableStore& vars() const { return vars_; }
+  Program& program() { return program_; }
+  ForStack& forStack() { return forStack_; }
+  ReturnStack& returnStack() { return returnStack_; }
+  int decimals() const { return decimals_; }
+  void setDecimals(int d) { decimals_ = d; }
+  Random& random() { return random_; }
+
+  // The text of the line being executed (after a THEN cut, its tail).
+  std::string_view lineText() const { return lineText_; }
+
+  Status EvalExpr(std::string_view text, float& out);
+  // A string variable's value; a missing one is reported after the command
+  // finishes, which meanwhile works with the empty text.
+  const std::string& GetStringValue(std::string_view name);
+  void Defer(ScriptError e) {
+    if (!deferred_) deferred_ = std::move(e);
+  }
+
+  // Reports an error the way the user sees it and stops the run.
+  void Report(ScriptError e);
+
+  bool Stopped() const { return state_.stop; }
+
+ private:
+  Status Dispatch(const Statement& st);
+
+  ScriptHost& host_;
+  RunState state_;
+  VariableStore vars_;
+  Program program_;
+  Evaluator evaluator_;
+  ForStack forStack_;
+  ReturnStack returnStack_;
+  Random random_;
+  int decimals_ = 2;  // kept across runs
+  std::string_view lineText_;
+  std::optional<ScriptError> deferred_;
+  uint64_t lineLimit_ = 0;
+  uint64_t linesRun_ = 0;
+};
+
+}  // namespace oz

@@ -1,0 +1,69 @@
+// The GOSUB return stack and the FOR stack.  Both have the fixed depth the
+// language has always had; going past it is an error, never an overrun.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace oz {
+
+class ReturnStack {
+ public:
+  static constexpr size_t kDepth = 3999;
+
+  bool Push(int32_t line) {
+    if (lines_.size() >= kDepth) return false;
+    lines_.push_back(line);
+    return true;
+  }
+  bool Pop(int32_t& line) {
+    if (lines_.empty()) return false;
+    line = lines_.back();
+    lines_.pop_back();
+    return true;
+  }
+  size_t size() const { return lines_.size(); }
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<int32_t> lines_;
+};
+
+struct ForEntry {
+  std::string counter;
+  int32_t forLine = 0;
+  int32_t value = 0;
+  int32_t limit = 0;
+  int32_t step = 0;
+};
+
+class ForStack {
+ public:
+  static constexpr size_t kDepth = 99;
+
+  bool empty() const { return entries_.empty(); }
+  bool full() const { return entries_.size() >= kDepth; }
+  size_t size() const { return entries_.size(); }
+  ForEntry& top() { return entries_.back(); }
+  void Push(ForEntry e) { entries_.push_back(std::move(e)); }
+  void Pop() { entries_.pop_back(); }
+  void Clear() { entries_.clear(); }
+
+  // A FOR line starting again while an entry it made is still here (its loop
+  // passed its limit or was left by a jump): that entry and all above it are
+  // stale and go, so a loop re-run by every timer tick does not pile up.
+  void DropFrom(int32_t forLine) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].forLine == forLine) {
+        entries_.resize(i);
+        return;
+      }
+    }
+  }
+
+ private:
+  std::vector<ForEntry> entries_;
+};
+
+}  // namespace oz

@@ -1,0 +1,80 @@
+#include "interp/program.h"
+
+#include "data/text.h"
+#include "interp/commands.h"
+
+namespace oz {
+
+void Program::Clear() {
+  text_.clear();
+  lines_.clear();
+  statements_.clear();
+  tails_.clear();
+  heads_.clear();
+  headsBuilt_ = false;
+}
+
+void Program::Load(std::string_view text) {
+  Clear();
+  text_.assign(text);
+  size_t i = 0;
+  const size_t n = text_.size();
+  while (i < n) {
+    size_t j = i;
+    while (j < n && text_[j] != '\r' && text_[j] != '\n') ++j;
+    lines_.push_back({i, std::min(j - i, kLineTextLimit)});
+    if (j < n && text_[j] == '\r' && j + 1 < n && text_[j + 1] == '\n') ++j;
+    i = j + 1;
+  }
+  statements_.resize(lines_.size() + 1);
+}
+
+std::string_view Program::Raw(int i) const {
+  if (i < 0 || size_t(i) >= lines_.size()) return {};
+  return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);
+}
+
+namespace {
+std::string HeadKey(std::string_view keyword, std::string_view name) {
+  std::string key(keyword);
+  key += ' ';  // no word holds a blank, so this cannot be part of either
+  key += name;
+  return key;
+}
+}  // namespace
+
+int32_t Program::FindHead(std::string_view keyword, std::string_view name) {
+  if (!headsBuilt_) {
+    for (int32_t i = 0; i < LineCount(); ++i) {
+      const Words w = SplitWords(Raw(i));
+      if (w[0] == "LABEL" || w[0] == "SUB") heads_.emplace(HeadKey(w[0], w[1]), i);  // first one stays
+    }
+    headsBuilt_ = true;
+  }
+  auto it = heads_.find(HeadKey(keyword, name));
+  return it == heads_.end() ? -1 : it->second;
+}
+
+const Statement& Program::Make(std::unique_ptr<Statement>& slot, std::string_view text) {
+  if (!slot) {
+    slot = std::make_unique<Statement>();
+    slot->text = TrimLeft(text);
+    slot->words = SplitWords(slot->text);
+    slot->command = FindCommand(slot->words[0]);
+  }
+  return *slot;
+}
+
+const Statement& Program::At(int i) {
+  static const Statement kEmpty{};
+  if (i < 0 || size_t(i) >= statements_.size()) return kEmpty;
+  return Make(statements_[size_t(i)], Raw(i));
+}
+
+const Statement& Program::Tail(std::string_view text) {
+  // A tail is a view into this program's text, so its first character's
+  // address names it uniquely.
+  return Make(tails_[text.data()], text);
+}
+
+}  // namespace oz

@@ -1,0 +1,69 @@
+// ProgramLines: the script text of one run, as lines.  The text does not
+// change while the run lasts, so each line is split and classified once, on
+// its first visit, and the result kept for every later visit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "interp/words.h"
+
+namespace oz {
+
+struct Command;
+
+// Only this many characters of a line are seen; the rest is cut.
+inline constexpr size_t kLineTextLimit = 252;
+
+// A line (or the part of one after THEN) as the run loop executes it.
+struct Statement {
+  std::string_view text;  // leading blanks and tabs removed
+  Words words;
+  const Command* command = nullptr;  // the dispatch row of word 0, if any
+};
+
+class Program {
+ public:
+  // CR LF, LF and CR each end a line; a final line needs no line end.
+  void Load(std::string_view text);
+  void Clear();
+
+  // The number of lines.  The loop visits one more index, which reads as an
+  // empty line.
+  int LineCount() const { return int(lines_.size()); }
+
+  // Line i with its line end removed and its leading blanks kept, as the line
+  // searches see it; empty outside the script.
+  std::string_view Raw(int i) const;
+
+  // The first line from the top whose word 0 is "LABEL" or "SUB" (`keyword`,
+  // exactly) and whose word 1 is exactly `name`, as GOTO and GOSUB find
+  // their targets: the raw line is split, so a blank-indented head is not
+  // found.  -1 if there is none.
+  int32_t FindHead(std::string_view keyword, std::string_view name);
+
+  // Line i as the loop executes it.
+  const Statement& At(int i);
+  // The text after THEN in line i, executed as a line of its own.
+  const Statement& Tail(std::string_view text);
+
+ private:
+  const Statement& Make(std::unique_ptr<Statement>& slot, std::string_view text);
+
+  std::string text_;
+  struct Span {
+    size_t begin, size;
+  };
+  std::vector<Span> lines_;
+  std::vector<std::unique_ptr<Statement>> statements_;  // LineCount()+1 entries
+  std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
+  // "LABEL name" / "SUB name" -> first line; built on the first search.
+  std::unordered_map<std::string, int32_t> heads_;
+  bool headsBuilt_ = false;
+};
+
+}  // namespace oz

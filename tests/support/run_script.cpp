@@ -1,0 +1,21 @@
+#include "support/run_script.h"
+
+namespace oz::test {
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string s;
+  for (std::string_view l : lines) {
+    s.append(l);
+    s.append("\r\n");
+  }
+  return s;
+}
+
+std::string Transcript(ScriptRun& run) {
+  std::string out;
+  for (const std::string& e : run.host.errors) out += "! " + e + "\n";
+  out += run.interp.vars().Dump();
+  return out;
+}
+
+}  // namespace oz::test
