@@ -1,0 +1,106 @@
+// Run-level behaviour: script size, resets between runs, what a report does.
+#include <gtest/gtest.h>
+
+#include "support/run_script.h"
+
+namespace {
+
+using oz::test::Lines;
+using oz::test::ScriptRun;
+
+TEST(Run, ScriptsLongerThanTheOldLineTableRunWhole) {
+  std::string script = "DEFNUM x\n";
+  for (int i = 0; i < 20000; ++i) script += "x = x + 1\n";
+  ScriptRun run;
+  run.interp.StartRun(script);
+  EXPECT_EQ(run.Error(), "");
+  EXPECT_EQ(run.Num("x"), 20000.0f);
+}
+
+TEST(Run, ErrorsReportTheOneBasedLineAfterManyLines) {
+  std::string script;
+  for (int i = 0; i < 18000; ++i) script += "' filler\n";
+  script += "x = 1\n";
+  ScriptRun run;
+  run.interp.StartRun(script);
+  EXPECT_EQ(run.Error(), "Error(LET):Variable not found!'x',line: 18001");
+}
+
+TEST(Run, ANewRunStartsFromNothingButKeepsDecimals) {
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM x", "x = 5", "SETDECIMALS 3", "GOSUB s", "SUB s", "FOR x = 1 TO 3"}));
+  EXPECT_EQ(run.Error(), "");
+  run.interp.StartRun(Lines({"DEFSTR s", "DEFNUM y", "y = 1 / 4", "CONVERT s = STR$(y)", "RETURN"}));
+  EXPECT_EQ(run.interp.vars().TypeOf("x"), oz::VarType::None);
+  EXPECT_EQ(run.Str("s"), " 0.250");
+  // The return stack was emptied by the new run.
+  EXPECT_EQ(run.Error(), "Error(RETURN):RETURN without GOSUB!,line: 5");
+}
+
+TEST(Run, StateOfARunEndedByAnErrorDoesNotLeakIntoTheNext) {
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM a", "IF a = 1", "ENDIF"}), oz::Interpreter::Check::None);
+  run.interp.StartRun(Lines({"DEFNUM a", "IF a = 1", "a = 3"}), oz::Interpreter::Check::None);
+  // The skip flag set by the false IF is gone when the next run starts.
+  run.interp.StartRun(Lines({"DEFNUM b", "b = 2"}));
+  EXPECT_EQ(run.Num("b"), 2.0f);
+}
+
+TEST(Run, LineLimitStopsARunawayScript) {
+  ScriptRun run;
+  run.interp.SetLineLimit(1000);
+  run.interp.StartRun(Lines({"LABEL top", "GOTO top"}));
+  EXPECT_EQ(run.Error(), "Message:Line limit reached!,line: 2");
+  EXPECT_TRUE(run.interp.Stopped());
+}
+
+TEST(Run, ThenTailRunsFreshOnEveryVisit) {
+  // The same IF line is visited with the condition true and false; its cut
+  // form must not stick to the line.
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM i n", "FOR i = 1 TO 4", "IF i > 2 THEN n = n + 10", "n = n + 1", "NEXT i"}));
+  EXPECT_EQ(run.Error(), "");
+  EXPECT_EQ(run.Num("n"), 24.0f);
+}
+
+TEST(Run, ALabelDefinedTwiceIsFoundFromTheTopEveryTime) {
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM n", "LABEL x", "n = n + 1", "IF n < 3 THEN GOTO x", "ENDSUB", "LABEL x",
+                             "n = 100"}));
+  EXPECT_EQ(run.Num("n"), 3.0f);
+}
+
+class WindowHost : public oz::test::RecordingHost {
+ public:
+  bool WindowOpen() const override { return open; }
+  void CloseWindow() override { open = false; }
+  bool open = true;
+};
+
+TEST(Run, AReportClosesTheScriptWindow) {
+  WindowHost host;
+  oz::Interpreter interp(host);
+  interp.StartRun("STOP\n");
+  EXPECT_FALSE(host.open);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], "Message:Program STOP!,line: 1");
+}
+
+TEST(Run, SilentStopClosesTheWindowAndShowsNothing) {
+  WindowHost host;
+  oz::Interpreter interp(host);
+  interp.StartRun(Lines({"DEFSTR s[1] u", "DEFNUM i", "i = 4", "GETSTRDIM u = s.i"}));
+  EXPECT_FALSE(host.open);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(interp.Stopped());
+}
+
+TEST(Run, WaitLeavesTheStartLineAfterTheWaitLine) {
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM x", "WAIT", "x = 1"}));
+  EXPECT_TRUE(run.interp.state().waitReached);
+  EXPECT_EQ(run.interp.state().waitLine, 1);
+  EXPECT_EQ(run.interp.state().startLine, 2);
+}
+
+}  // namespace
