@@ -17,30 +17,6 @@ std::string ElementName(std::string_view array, int32_t index) {
   return name;
 }
 
-struct ElementRef {
-  std::string name;
-  bool indexDeclared = true;
-};
-
-// The numeric commands: a literal index is rounded, a variable's value
-// truncated; an unknown index variable reads as 0.  Other words (a negative
-// literal) are read as VAL, rounded.
-ElementRef NumericElement(Interpreter& m, std::string_view word) {
-  const size_t dot = word.find('.');
-  const std::string_view array = word.substr(0, dot), index = word.substr(dot + 1);
-  ElementRef ref;
-  int32_t i;
-  if (StartsName(index)) {
-    float v;
-    ref.indexDeclared = m.vars().GetNumericValue(index, v);
-    i = TruncToInt(v);
-  } else {
-    i = RoundToInt(Val(index));
-  }
-  ref.name = ElementName(array, i);
-  return ref;
-}
-
 // The string commands and element references: the index is rounded, whether
 // it is a variable or a literal.  False when the index variable is unknown.
 bool RoundedElement(Interpreter& m, std::string_view word, std::string& name) {
@@ -56,16 +32,70 @@ bool RoundedElement(Interpreter& m, std::string_view word, std::string& name) {
 
 bool HasDot(std::string_view w) { return w.find('.') != std::string_view::npos; }
 
+// An array command's line, parsed once: the element word split into array
+// and index, the plain variable on the other side of "=", and the elements
+// found so far by index.
+struct ElementCache : StatementCache {
+  ElementCache(const Statement& st, int elementWord, int valueWord) {
+    const std::string_view word = st.words[elementWord];
+    const size_t dot = word.find('.');
+    array = word.substr(0, dot);
+    index.name = word.substr(dot + 1);
+    indexIsName = StartsName(index.name);
+    indexIsDigit = StartsDigit(index.name);
+    value.name = st.words[valueWord];
+  }
+
+  // The numeric commands: a literal index is rounded, a variable's value
+  // truncated; an unknown index variable reads as 0.  Other words (a
+  // negative literal) are read as VAL, rounded.
+  int32_t NumericIndex(const VariableStore& vars, bool& indexDeclared) const {
+    indexDeclared = true;
+    if (!indexIsName) return RoundToInt(Val(index.name));
+    const VariableStore::Id id = index.Get(vars);
+    indexDeclared = vars.HasNumeric(id);
+    return indexDeclared ? TruncToInt(vars.Numeric(id)) : 0;
+  }
+
+  // The string commands: the index is rounded, variable or literal; an
+  // unknown index variable reads as 0.
+  int32_t RoundedIndex(const VariableStore& vars) const {
+    if (indexIsDigit) return RoundToInt(ToSingle(Val(index.name)));
+    const VariableStore::Id id = index.Get(vars);
+    return vars.HasNumeric(id) ? RoundToInt(vars.Numeric(id)) : 0;
+  }
+
+  VariableStore::Id Element(const VariableStore& vars, int32_t i) {
+    constexpr int32_t kRemembered = 1 << 16;
+    if (i >= 0 && i < kRemembered && size_t(i) < elements.size() && elements[size_t(i)] != VariableStore::kNone)
+      return elements[size_t(i)];
+    const VariableStore::Id id = vars.Find(ElementName(array, i));
+    if (id != VariableStore::kNone && i >= 0 && i < kRemembered) {
+      if (elements.size() <= size_t(i)) elements.resize(size_t(i) + 1, VariableStore::kNone);
+      elements[size_t(i)] = id;
+    }
+    return id;
+  }
+
+  std::string_view array;
+  NameRef index, value;
+  bool indexIsName = false, indexIsDigit = false;
+  std::vector<VariableStore::Id> elements;
+};
+
 }  // namespace
 
 Status CmdSetNumDim(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
   if (!HasDot(w[1])) return Status::Error(msg::kNotArrayElement);
-  if (m.vars().TypeOf(w[3]) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
-  float v;
-  m.vars().GetNumericValue(w[3], v);
-  m.vars().SetNumericValue(NumericElement(m, w[1]).name, v);
+  ElementCache& c = CacheOf<ElementCache>(st, 1, 3);
+  VariableStore& vars = m.vars();
+  const VariableStore::Id value = c.value.Get(vars);
+  if (vars.TypeOf(value) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
+  bool indexDeclared;
+  const VariableStore::Id element = c.Element(vars, c.NumericIndex(vars, indexDeclared));
+  if (vars.HasNumeric(element)) vars.SetNumeric(element, vars.Numeric(value));
   return Ok();
 }
 
@@ -73,12 +103,15 @@ Status CmdGetNumDim(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
   if (!HasDot(w[3])) return Status::Error(msg::kNotArrayElement);
-  if (m.vars().TypeOf(w[1]) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
-  const ElementRef ref = NumericElement(m, w[3]);
-  float v;
-  const bool found = m.vars().GetNumericValue(ref.name, v);
-  if (!found && !ref.indexDeclared) return Status::Silent();
-  m.vars().SetNumericValue(w[1], v);
+  ElementCache& c = CacheOf<ElementCache>(st, 3, 1);
+  VariableStore& vars = m.vars();
+  const VariableStore::Id target = c.value.Get(vars);
+  if (vars.TypeOf(target) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
+  bool indexDeclared;
+  const VariableStore::Id element = c.Element(vars, c.NumericIndex(vars, indexDeclared));
+  const bool found = vars.HasNumeric(element);
+  if (!found && !indexDeclared) return Status::Silent();
+  vars.SetNumeric(target, found ? vars.Numeric(element) : 0.0f);
   return Ok();
 }
 
@@ -86,11 +119,13 @@ Status CmdSetStrDim(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
   if (!HasDot(w[1])) return Status::Error(msg::Quoted(msg::kNotArrayElement, w[1]));
-  if (m.vars().TypeOf(w[3]) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
-  const std::string value = *m.vars().GetString(w[3]);
-  std::string element;
-  RoundedElement(m, w[1], element);
-  if (!m.vars().SetStringValue(element, value)) return Status::Silent();
+  ElementCache& c = CacheOf<ElementCache>(st, 1, 3);
+  VariableStore& vars = m.vars();
+  const VariableStore::Id value = c.value.Get(vars);
+  if (vars.TypeOf(value) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
+  const VariableStore::Id element = c.Element(vars, c.RoundedIndex(vars));
+  if (!vars.HasString(element)) return Status::Silent();
+  if (element != value) vars.SetString(element, vars.String(value));
   return Ok();
 }
 
@@ -98,12 +133,13 @@ Status CmdGetStrDim(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
   if (!HasDot(w[3])) return Status::Error(msg::kNotArrayElement);
-  if (m.vars().TypeOf(w[1]) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
-  std::string element;
-  RoundedElement(m, w[3], element);
-  const std::string* value = m.vars().GetString(element);
-  if (!value) return Status::Silent();
-  m.vars().SetStringValue(w[1], std::string(*value));
+  ElementCache& c = CacheOf<ElementCache>(st, 3, 1);
+  VariableStore& vars = m.vars();
+  const VariableStore::Id target = c.value.Get(vars);
+  if (vars.TypeOf(target) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
+  const VariableStore::Id element = c.Element(vars, c.RoundedIndex(vars));
+  if (!vars.HasString(element)) return Status::Silent();
+  if (element != target) vars.SetString(target, vars.String(element));
   return Ok();
 }
 

@@ -13,14 +13,101 @@ namespace oz {
 
 namespace {
 
-// The words of a string assignment, numbered as in a line that begins with
-// LET: word 1 the target, word 2 "=", word 3 the first word of the value.
-// A line without LET is read as if LET stood before it.
-struct LetWords {
-  const Words& w;
-  int shift;
-  std::string_view operator[](int k) const { return w[k - shift]; }
+// The shape of a string assignment, which its text alone decides.
+enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, Left, Right, Mid, Trim, MaybeCopy, Nothing };
+
+// What an assignment line says, worked out once.
+struct AssignCache : StatementCache {
+  explicit AssignCache(const Statement& st);
+
+  enum class Shape { NoEqual, NoName, Ok } shape = Shape::Ok;
+  NameRef target;          // the name before "="
+  std::string_view expr;   // a numeric assignment's expression
+  const ExprNode* tree = nullptr;
+
+  // String forms.  Words are numbered as in a line that begins with LET: a
+  // line without LET is read as if LET stood before it.
+  StringForm form = StringForm::Nothing;
+  std::string_view literal;
+  NameRef w1, w3, w4, w5;
+  std::string_view w5text, w6text;
+  bool missingEqual = false, missingWords = false;
 };
+
+AssignCache::AssignCache(const Statement& st) {
+  const Words& words = st.words;
+  const bool let = EqualsUpper(words[0], "LET");
+  std::string_view text = st.text;
+  if (let && !EqualsUpper(words[4], "THEN")) text = TrimLeft(st.text.substr(std::min<size_t>(3, st.text.size())));
+
+  const size_t eq = text.find('=');
+  if (eq == std::string_view::npos) {
+    shape = Shape::NoEqual;
+    return;
+  }
+  if (eq == 0) {
+    shape = Shape::NoName;
+    return;
+  }
+  target.name = Trim(text.substr(0, eq));
+  expr = TrimLeft(text.substr(eq + 1));
+
+  const int shift = let ? 0 : 1;
+  auto w = [&](int k) { return words[k - shift]; };
+  w1.name = w(1);
+  w3.name = w(3);
+  w4.name = w(4);
+  w5.name = w(5);
+  w5text = w(5);
+  w6text = w(6);
+
+  if (text.find('"') != std::string_view::npos && text.find('+') == std::string_view::npos) {
+    const size_t q1 = st.text.find('"');
+    const size_t q2 = st.text.find('"', q1 + 1);
+    if (q2 == std::string_view::npos) {
+      form = StringForm::UnclosedLiteral;
+    } else {
+      form = StringForm::Literal;
+      literal = st.text.substr(q1 + 1, q2 - q1 - 1);
+    }
+    return;
+  }
+  if (w(5) == "CRLF") {
+    form = (w(3).find('(') == std::string_view::npos && w(4) == "+") ? StringForm::LineEnd : StringForm::Nothing;
+    return;
+  }
+  const bool chr = w(3).starts_with("CHR$");
+  if (chr && w(4) != "+") {
+    form = StringForm::Nothing;
+    if (w(3).find('(') == 4) {
+      std::string_view arg = w(3).substr(5);
+      literal = arg.substr(0, arg.find(')'));
+      if (StartsDigit(literal) || StartsName(literal)) form = StringForm::Chr;
+    }
+    return;
+  }
+  if (!chr && w(4) == "+") {
+    form = StringForm::Join;
+    return;
+  }
+  const std::string upper3 = Upper(w(3));
+  if (upper3 == "TRIM$") {
+    form = StringForm::Trim;
+    return;
+  }
+  if (upper3 == "LEFT$" || upper3 == "RIGHT$" || upper3 == "MID$") {
+    form = upper3 == "LEFT$" ? StringForm::Left : upper3 == "RIGHT$" ? StringForm::Right : StringForm::Mid;
+    missingEqual = w(2) != "=";
+    missingWords = w(4).empty() || w(5).empty() || (form == StringForm::Mid && w(6).empty());
+    return;
+  }
+  // A single name: a copy, when it names a string variable.
+  const std::string_view source = Trim(text.substr(eq + 1));
+  if (StartsName(source) && source.find_first_of(" \t") == std::string_view::npos) {
+    form = StringForm::MaybeCopy;
+    literal = source;
+  }
+}
 
 // A whole-number word of LEFT$, RIGHT$ and MID$: a literal or a numeric
 // variable, truncated.  False when it is neither or the name is unknown.
@@ -37,93 +124,95 @@ bool CountWord(Interpreter& m, std::string_view word, int32_t& out) {
   return false;
 }
 
-Status Store(Interpreter& m, std::string_view target, std::string_view value) {
-  m.vars().SetStringValue(target, value);
-  return Ok();
+// Every string form stores into a string variable, if there is one by that name.
+void Store(VariableStore& vars, const NameRef& to, std::string_view value) {
+  const VariableStore::Id id = to.Get(vars);
+  if (vars.HasString(id)) vars.SetString(id, value);
 }
 
-// "s = MID$ t start count" and its kin; the value is stored into word 1.
-Status StringFunction(Interpreter& m, const LetWords& w, std::string_view upper3) {
-  const bool left = upper3 == "LEFT$", right = upper3 == "RIGHT$", mid = upper3 == "MID$";
-  if (upper3 == "TRIM$") return Store(m, w[1], Trim(m.GetStringValue(w[4])));
-  if (!left && !right && !mid) return Ok();
-
-  if (w[2] != "=") return Status::Error(msg::kMissingEqualSign);
-  if (w[4].empty() || w[5].empty() || (mid && w[6].empty())) return Status::Error(msg::kWrongParams);
-  const std::string& text = m.GetStringValue(w[4]);
+Status Substring(Interpreter& m, const AssignCache& c) {
+  if (c.missingEqual) return Status::Error(msg::kMissingEqualSign);
+  if (c.missingWords) return Status::Error(msg::kWrongParams);
+  VariableStore& vars = m.vars();
+  const std::string& text = m.GetStringValue(c.w4.name);
   const int32_t len = int32_t(text.size());
   int32_t n;
-  if (!CountWord(m, w[5], n)) return Status::Error(msg::Quoted(msg::kVariableNotFound, w[5]));
-  if (left) return Store(m, w[1], std::string_view(text).substr(0, size_t(std::clamp(n, 0, len))));
-  if (right) {
-    const int32_t take = std::clamp(n, 0, len);
-    return Store(m, w[1], std::string_view(text).substr(size_t(len - take)));
+  if (!CountWord(m, c.w5text, n)) return Status::Error(msg::Quoted(msg::kVariableNotFound, c.w5text));
+  const std::string_view t(text);
+  if (c.form == StringForm::Left) {
+    Store(vars, c.w1, t.substr(0, size_t(std::clamp(n, 0, len))));
+    return Ok();
+  }
+  if (c.form == StringForm::Right) {
+    Store(vars, c.w1, t.substr(size_t(len - std::clamp(n, 0, len))));
+    return Ok();
   }
   // MID$: an unknown count name reads as 0; any other word is read as VAL,
   // so "-1" takes the rest of the text.
   int32_t count;
-  if (!CountWord(m, w[6], count)) count = StartsName(w[6]) ? 0 : TruncToInt(Val(w[6]));
+  if (!CountWord(m, c.w6text, count)) count = StartsName(c.w6text) ? 0 : TruncToInt(Val(c.w6text));
   const int32_t start = std::max(n, 1);
-  if (start > len) return Store(m, w[1], {});
-  const size_t from = size_t(start - 1);
-  if (count < 0 || count > len - start + 1) return Store(m, w[1], std::string_view(text).substr(from));
-  return Store(m, w[1], std::string_view(text).substr(from, size_t(count)));
+  if (start > len) Store(vars, c.w1, {});
+  else if (count < 0 || count > len - start + 1) Store(vars, c.w1, t.substr(size_t(start - 1)));
+  else Store(vars, c.w1, t.substr(size_t(start - 1), size_t(count)));
+  return Ok();
 }
 
-Status AssignString(Interpreter& m, const Statement& st, std::string_view text, std::string_view target,
-                    const LetWords& w) {
-  const std::string_view value = text.substr(text.find('=') + 1);
-
-  // A quoted literal: the first two double quotes of the line.
-  if (text.find('"') != std::string_view::npos && text.find('+') == std::string_view::npos) {
-    const size_t q1 = st.text.find('"');
-    const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
-    if (q2 == std::string_view::npos) return Status::Error(msg::kInvalidString);
-    return Store(m, target, st.text.substr(q1 + 1, q2 - q1 - 1));
-  }
-
-  if (w[5] == "CRLF") {
-    if (w[3].find('(') != std::string_view::npos || w[4] != "+") return Ok();
-    const std::string* s = m.vars().GetString(w[3]);
-    if (!s) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, w[3]));
-    return Store(m, w[1], *s + "\r\n");
-  }
-
-  const bool chr = w[3].starts_with("CHR$");
-  if (chr && w[4] != "+") {
-    const size_t open = w[3].find('(');
-    if (open != 4) return Ok();
-    std::string_view arg = w[3].substr(open + 1);
-    arg = arg.substr(0, arg.find(')'));
-    int32_t code;
-    if (StartsDigit(arg)) {
-      code = RoundToInt(Val(arg));
-    } else if (StartsName(arg)) {
-      float v;
-      if (!m.vars().GetNumericValue(arg, v)) return Status::Error(msg::Quoted(msg::kNumericVariableNotFound, arg));
-      code = TruncToInt(v);
-    } else {
+Status AssignString(Interpreter& m, const AssignCache& c) {
+  VariableStore& vars = m.vars();
+  switch (c.form) {
+    case StringForm::Literal:
+      Store(vars, c.target, c.literal);
+      return Ok();
+    case StringForm::UnclosedLiteral:
+      return Status::Error(msg::kInvalidString);
+    case StringForm::LineEnd: {
+      const VariableStore::Id id = c.w3.Get(vars);
+      if (!vars.HasString(id)) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, c.w3.name));
+      Store(vars, c.w1, vars.String(id) + "\r\n");
       return Ok();
     }
-    const char c = char(code & 0xFF);
-    return Store(m, w[1], c == 0 ? std::string_view{} : std::string_view(&c, 1));
-  }
-  if (!chr && w[4] == "+") {
-    const std::string* a = m.vars().GetString(w[3]);
-    if (!a) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, w[3]));
-    const std::string* b = m.vars().GetString(w[5]);
-    if (!b) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, w[5]));
-    return Store(m, w[1], *a + *b);
-  }
-
-  const std::string upper3 = Upper(w[3]);
-  if (upper3 == "LEFT$" || upper3 == "RIGHT$" || upper3 == "MID$" || upper3 == "TRIM$")
-    return StringFunction(m, w, upper3);
-
-  // A single string variable: a copy.
-  const std::string_view source = Trim(value);
-  if (StartsName(source) && source.find_first_of(" \t") == std::string_view::npos) {
-    if (const std::string* s = m.vars().GetString(source)) return Store(m, target, std::string(*s));
+    case StringForm::Chr: {
+      int32_t code;
+      if (StartsDigit(c.literal)) {
+        code = RoundToInt(Val(c.literal));
+      } else {
+        float v;
+        if (!vars.GetNumericValue(c.literal, v))
+          return Status::Error(msg::Quoted(msg::kNumericVariableNotFound, c.literal));
+        code = TruncToInt(v);
+      }
+      const char ch = char(code & 0xFF);
+      Store(vars, c.w1, ch == 0 ? std::string_view{} : std::string_view(&ch, 1));
+      return Ok();
+    }
+    case StringForm::Join: {
+      const VariableStore::Id a = c.w3.Get(vars);
+      if (!vars.HasString(a)) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, c.w3.name));
+      const VariableStore::Id b = c.w5.Get(vars);
+      if (!vars.HasString(b)) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, c.w5.name));
+      const VariableStore::Id to = c.w1.Get(vars);
+      if (!vars.HasString(to)) return Ok();
+      std::string joined;
+      joined.reserve(vars.String(a).size() + vars.String(b).size());
+      joined.append(vars.String(a)).append(vars.String(b));
+      vars.SetString(to, joined);
+      return Ok();
+    }
+    case StringForm::Left:
+    case StringForm::Right:
+    case StringForm::Mid:
+      return Substring(m, c);
+    case StringForm::Trim:
+      Store(vars, c.w1, Trim(m.GetStringValue(c.w4.name)));
+      return Ok();
+    case StringForm::MaybeCopy: {
+      const VariableStore::Id from = vars.Find(c.literal);
+      if (vars.HasString(from)) Store(vars, c.target, std::string(vars.String(from)));
+      return Ok();
+    }
+    case StringForm::Nothing:
+      return Ok();
   }
   return Ok();
 }
@@ -131,27 +220,24 @@ Status AssignString(Interpreter& m, const Statement& st, std::string_view text, 
 }  // namespace
 
 Status Assign(Interpreter& m, const Statement& st) {
-  const Words& words = st.words;
-  const bool let = EqualsUpper(words[0], "LET");
-  std::string_view text = st.text;
-  if (let && !EqualsUpper(words[4], "THEN")) text = TrimLeft(st.text.substr(std::min<size_t>(3, st.text.size())));
+  AssignCache& c = CacheOf<AssignCache>(st);
+  if (c.shape == AssignCache::Shape::NoEqual) return Status::Error(msg::kLetWrongParams);
+  if (c.shape == AssignCache::Shape::NoName) return Status::Error(msg::kLetNotExists);
 
-  const size_t eq = text.find('=');
-  if (eq == std::string_view::npos) return Status::Error(msg::kLetWrongParams);
-  if (eq == 0) return Status::Error(msg::kLetNotExists);
-  const std::string_view name = Trim(text.substr(0, eq));
-
-  switch (m.vars().TypeOf(name)) {
+  VariableStore& vars = m.vars();
+  const VariableStore::Id id = c.target.Get(vars);
+  switch (vars.TypeOf(id)) {
     case VarType::None:
-      return Status::Error(msg::Quoted(msg::kLetNotFound, name));
+      return Status::Error(msg::Quoted(msg::kLetNotFound, c.target.name));
     case VarType::Numeric: {
+      if (!c.tree) c.tree = m.CompileExpr(c.expr);
       float v;
-      if (Status s = m.EvalExpr(TrimLeft(text.substr(eq + 1)), v); !s) return s;
-      m.vars().SetNumericValue(name, v);
+      if (Status s = m.Evaluate(*c.tree, v); !s) return s;
+      vars.SetNumeric(id, v);
       return Ok();
     }
     case VarType::String:
-      return AssignString(m, st, text, name, LetWords{words, let ? 0 : 1});
+      return AssignString(m, c);
     default:
       return Ok();
   }

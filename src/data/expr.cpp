@@ -19,6 +19,8 @@ enum class ExprOp : uint8_t {
 struct ExprNode {
   ExprOp op = ExprOp::Const;
   float value = 0.0f;
+  // Var: where the name lives in the store, once it has been found there.
+  mutable VariableStore::Id id = VariableStore::kNone;
   std::string text;  // variable name, argument text, or error message
   std::unique_ptr<ExprNode> a, b;
 };
@@ -80,14 +82,14 @@ constexpr FunctionName kFunctions[] = {
     {"INT", ExprOp::Int}, {"RND", ExprOp::Rnd}, {"STRLEN", ExprOp::StrLen}, {"INSTR", ExprOp::Instr},
 };
 
-NodePtr Compile(std::string_view t);
+NodePtr Build(std::string_view t);
 
 NodePtr CompileCall(std::string_view name, std::string_view arg) {
   std::string upper = Upper(name);
   for (const FunctionName& f : kFunctions) {
     if (upper != f.name) continue;
     NodePtr n = Leaf(f.op, 0.0f, arg);
-    if (f.op != ExprOp::StrLen && f.op != ExprOp::Instr) n->a = Compile(arg);
+    if (f.op != ExprOp::StrLen && f.op != ExprOp::Instr) n->a = Build(arg);
     return n;
   }
   std::string message(msg::kUnknownFunction);
@@ -96,7 +98,7 @@ NodePtr CompileCall(std::string_view name, std::string_view arg) {
   return Leaf(ExprOp::Fail, 0.0f, message);
 }
 
-NodePtr Compile(std::string_view t) {
+NodePtr Build(std::string_view t) {
   std::string_view s = Trim(t);
   if (IsPlainNumber(s)) return Leaf(ExprOp::Const, ToSingle(Val(s)));
 
@@ -110,8 +112,8 @@ NodePtr Compile(std::string_view t) {
         if (op == 'E' && !right.empty() && right[0] == '+') right.remove_prefix(1);
         auto n = std::make_unique<ExprNode>();
         n->op = kOperatorOps[k];
-        n->a = Compile(s.substr(0, p));
-        n->b = Compile(right);
+        n->a = Build(s.substr(0, p));
+        n->b = Build(right);
         return n;
       }
       if (c == ')') ++depth;
@@ -120,7 +122,7 @@ NodePtr Compile(std::string_view t) {
   }
 
   if (size_t o = s.find('('); o != std::string_view::npos) {
-    if (o == 0) return Compile(s.substr(1, s.size() >= 2 ? s.size() - 2 : 0));
+    if (o == 0) return Build(s.substr(1, s.size() >= 2 ? s.size() - 2 : 0));
     size_t argLen = s.size() >= o + 2 ? s.size() - o - 2 : 0;
     return CompileCall(s.substr(0, o), s.substr(o + 1, argLen));
   }
@@ -174,16 +176,70 @@ const std::string& StringOrDefer(EvalContext& ctx, std::string_view name) {
   return kEmpty;
 }
 
-Status Eval(const ExprNode& n, EvalContext& ctx, float& out);
+// Evaluation stops at the first failure; its message is left in `failure`.
+struct Run {
+  EvalContext& ctx;
+  std::string failure;
 
-Status EvalCall(const ExprNode& n, EvalContext& ctx, float& out) {
+  bool Fail(std::string message) {
+    failure = std::move(message);
+    return false;
+  }
+
+  bool Call(const ExprNode& n, float& out);
+
+  bool Eval(const ExprNode& n, float& out) {
+    switch (n.op) {
+      case ExprOp::Const:
+        out = n.value;
+        return true;
+      case ExprOp::Var: {
+        const VariableStore& vars = ctx.vars;
+        if (n.id == VariableStore::kNone) n.id = vars.Find(n.text);
+        if (!vars.HasNumeric(n.id)) return Fail(msg::Quoted(msg::kUnknownVariable1, n.text));
+        out = vars.Numeric(n.id);
+        return true;
+      }
+      case ExprOp::Fail:
+        return Fail(n.text);
+      case ExprOp::Add: case ExprOp::Sub: case ExprOp::Mul: case ExprOp::Mod:
+      case ExprOp::Div: case ExprOp::Pow: case ExprOp::Exp10: {
+        float l, r;
+        if (!Eval(*n.a, l) || !Eval(*n.b, r)) return false;
+        const double x = l, y = r;
+        double v = 0.0;
+        switch (n.op) {
+          case ExprOp::Add: v = x + y; break;
+          case ExprOp::Sub: v = x - y; break;
+          case ExprOp::Mul: v = x * y; break;
+          case ExprOp::Div: v = x / y; break;
+          case ExprOp::Pow: v = Power(x, y); break;
+          case ExprOp::Exp10: v = x * Power(10.0, y); break;
+          case ExprOp::Mod: {
+            const int32_t li = TruncToInt(x), ri = TruncToInt(y);
+            if (ri == 0) return Fail(std::string(msg::kModuloByZero));
+            v = ri == -1 ? 0 : li % ri;
+            break;
+          }
+          default: break;
+        }
+        out = ToSingle(v);
+        return true;
+      }
+      default:
+        return Call(n, out);
+    }
+  }
+};
+
+bool Run::Call(const ExprNode& n, float& out) {
   if (n.op == ExprOp::StrLen) {
     std::string_view name, rest;
     BracketedName(ctx.line, name, rest);
     const std::string* v = ctx.vars.GetString(name);
-    if (!v) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, name));
+    if (!v) return Fail(msg::Quoted(msg::kStringVariableNotFound, name));
     out = float(v->size());
-    return Ok();
+    return true;
   }
   if (n.op == ExprOp::Instr) {
     std::string_view first, second;
@@ -192,25 +248,25 @@ Status EvalCall(const ExprNode& n, EvalContext& ctx, float& out) {
     const std::string& needle = StringOrDefer(ctx, second);
     size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);
     out = at == std::string::npos ? 0.0f : float(at + 1);
-    return Ok();
+    return true;
   }
 
   float a;
-  if (Status st = Eval(*n.a, ctx, a); !st) return st;
+  if (!Eval(*n.a, a)) return false;
   const double x = a;
   double r = 0.0;
   switch (n.op) {
     case ExprOp::Neg: r = -x; break;
     case ExprOp::Log:
-      if (x <= 0.0) return Status::Error(std::string(msg::kLogDomain) + n.text + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(std::string(msg::kLogDomain) + n.text + std::string(msg::kLogLnDomainTail));
       r = std::log10(x);
       break;
     case ExprOp::Ln:
-      if (x <= 0.0) return Status::Error(std::string(msg::kLnDomain) + n.text + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(std::string(msg::kLnDomain) + n.text + std::string(msg::kLogLnDomainTail));
       r = std::log(x);
       break;
     case ExprOp::Sqr:
-      if (x < 0.0) return Status::Error(std::string(msg::kSqrtDomain) + n.text + std::string(msg::kSqrtDomainTail));
+      if (x < 0.0) return Fail(std::string(msg::kSqrtDomain) + n.text + std::string(msg::kSqrtDomainTail));
       r = std::sqrt(x);
       break;
     case ExprOp::Exp: r = std::exp(x); break;
@@ -237,47 +293,7 @@ Status EvalCall(const ExprNode& n, EvalContext& ctx, float& out) {
     default: break;
   }
   out = ToSingle(r);
-  return Ok();
-}
-
-Status Eval(const ExprNode& n, EvalContext& ctx, float& out) {
-  switch (n.op) {
-    case ExprOp::Const:
-      out = n.value;
-      return Ok();
-    case ExprOp::Var:
-      if (!ctx.vars.GetNumericValue(n.text, out)) return Status::Error(msg::Quoted(msg::kUnknownVariable1, n.text));
-      return Ok();
-    case ExprOp::Fail:
-      return Status::Error(n.text);
-    case ExprOp::Add: case ExprOp::Sub: case ExprOp::Mul: case ExprOp::Mod:
-    case ExprOp::Div: case ExprOp::Pow: case ExprOp::Exp10: {
-      float l, r;
-      if (Status st = Eval(*n.a, ctx, l); !st) return st;
-      if (Status st = Eval(*n.b, ctx, r); !st) return st;
-      const double x = l, y = r;
-      double v = 0.0;
-      switch (n.op) {
-        case ExprOp::Add: v = x + y; break;
-        case ExprOp::Sub: v = x - y; break;
-        case ExprOp::Mul: v = x * y; break;
-        case ExprOp::Div: v = x / y; break;
-        case ExprOp::Pow: v = Power(x, y); break;
-        case ExprOp::Exp10: v = x * Power(10.0, y); break;
-        case ExprOp::Mod: {
-          const int32_t li = TruncToInt(x), ri = TruncToInt(y);
-          if (ri == 0) return Status::Error(msg::kModuloByZero);
-          v = ri == -1 ? 0 : li % ri;
-          break;
-        }
-        default: break;
-      }
-      out = ToSingle(v);
-      return Ok();
-    }
-    default:
-      return EvalCall(n, ctx, out);
-  }
+  return true;
 }
 
 bool ParenthesesBalance(std::string_view s) {
@@ -295,16 +311,24 @@ Evaluator::Evaluator() = default;
 Evaluator::~Evaluator() = default;
 void Evaluator::Clear() { cache_.clear(); }
 
-Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {
-  out = 0.0f;
+const ExprNode* Evaluator::Compile(std::string_view text) {
   auto it = cache_.find(text);
   if (it == cache_.end()) {
-    NodePtr tree = ParenthesesBalance(text) ? Compile(text) : Leaf(ExprOp::Fail, 0.0f, msg::kParentheses);
+    NodePtr tree = ParenthesesBalance(text) ? Build(text) : Leaf(ExprOp::Fail, 0.0f, msg::kParentheses);
     it = cache_.emplace(std::string(text), std::move(tree)).first;
   }
-  Status st = Eval(*it->second, ctx, out);
-  if (!st) out = 0.0f;
-  return st;
+  return it->second.get();
+}
+
+Status Evaluator::Evaluate(const ExprNode& tree, EvalContext& ctx, float& out) {
+  Run run{ctx, {}};
+  if (run.Eval(tree, out)) return Ok();
+  out = 0.0f;
+  return ScriptError{std::move(run.failure)};
+}
+
+Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {
+  return Evaluate(*Compile(text), ctx, out);
 }
 
 }  // namespace oz

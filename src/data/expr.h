@@ -38,7 +38,14 @@ class Evaluator {
 
   // The parenthesis check, then the value.  On error `out` is 0.
   Status EvalExpr(EvalContext& ctx, std::string_view text, float& out);
-  // Forgets every compiled text (when a new script starts).
+
+  // The same in two steps, for callers that keep the compiled form: it
+  // stays valid until Clear().
+  const ExprNode* Compile(std::string_view text);
+  static Status Evaluate(const ExprNode& tree, EvalContext& ctx, float& out);
+
+  // Forgets every compiled text.  Compiled forms remember where variables
+  // live in the store, so this must go with every VariableStore::Clear().
   void Clear();
 
  private:

@@ -85,11 +85,14 @@ int32_t RoundToInt(double v) {
 }
 
 namespace {
-std::string ToChars(double v, std::chars_format fmt, int precision) {
+// `prefix` followed by v as to_chars writes it.
+std::string ToChars(std::string_view prefix, double v, std::chars_format fmt, int precision) {
   char buf[400];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, fmt, precision);
-  if (ec != std::errc()) return "?";
-  return std::string(buf, end);
+  std::string out(prefix);
+  if (ec != std::errc()) return out + "?";
+  out.append(buf, end);
+  return out;
 }
 }  // namespace
 
@@ -104,9 +107,9 @@ std::string NumberText(double v, int decimals) {
     return std::string(buf, end);
   }
   int prec = decimals < 0 ? 6 : decimals;
-  return " " + ToChars(v, std::chars_format::fixed, prec);
+  return ToChars(" ", v, std::chars_format::fixed, prec);
 }
 
-std::string FormatG9(float v) { return ToChars(static_cast<double>(v), std::chars_format::general, 9); }
+std::string FormatG9(float v) { return ToChars({}, static_cast<double>(v), std::chars_format::general, 9); }
 
 }  // namespace oz

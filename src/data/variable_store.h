@@ -21,6 +21,16 @@ inline constexpr size_t kLongStringLimit = 32765;
 inline constexpr size_t kMaxArrayElements = 1'000'000;
 inline constexpr size_t kMaxVariables = 2'000'000;
 
+class VariableStore;
+
+// A variable name taken from a script's text, with where it lives in the
+// store once it has been found there.  Valid until the store is cleared.
+struct NameRef {
+  std::string_view name;
+  mutable uint32_t id = UINT32_MAX;
+  uint32_t Get(const VariableStore& vars) const;
+};
+
 class VariableStore {
  public:
   using Id = uint32_t;
@@ -45,6 +55,9 @@ class VariableStore {
   bool SetNumericValue(std::string_view name, double v);
 
   // String table (values cut at 254 characters).
+  bool HasString(Id id) const { return id != kNone && (vars_[id].present & Bit(VarType::String)); }
+  const std::string& String(Id id) const { return vars_[id].str; }
+  void SetString(Id id, std::string_view text) { vars_[id].str.assign(text.substr(0, kStringLimit)); }
   const std::string* GetString(std::string_view name) const;
   bool SetStringValue(std::string_view name, std::string_view text);
 
@@ -86,5 +99,10 @@ class VariableStore {
   std::vector<Var> vars_;
   std::vector<const std::string*> names_;  // by Id: the index's key
 };
+
+inline uint32_t NameRef::Get(const VariableStore& vars) const {
+  if (id == VariableStore::kNone) id = vars.Find(name);
+  return id;
+}
 
 }  // namespace oz

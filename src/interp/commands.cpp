@@ -10,7 +10,6 @@ namespace oz {
 
 namespace {
 
-constexpr bool kWindow = true;
 constexpr bool kAny = false;
 
 // Dispatch order: the first row whose word matches runs.

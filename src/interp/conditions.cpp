@@ -27,40 +27,80 @@ Truth CompareNumbers(float l, std::string_view op, float r) {
   return Truth::Unknown;
 }
 
-// "a op b" from words 1 to 3.
-Status SimpleCondition(Interpreter& m, const Statement& st, Truth& out) {
-  const Words& w = st.words;
-  VariableStore& vars = m.vars();
-  const VarType type = vars.TypeOf(w[1]);
-  if (type == VarType::Numeric) {
-    float l, r = 0.0f;
-    vars.GetNumericValue(w[1], l);
-    if (!w[3].empty() && std::string_view("0123456789.-").find(w[3][0]) != std::string_view::npos) {
-      r = Literal(w[3]);
-    } else if (StartsName(w[3])) {
-      if (vars.TypeOf(w[3]) != VarType::Numeric) return Status::Error(msg::kIfVariableWrongType);
-      vars.GetNumericValue(w[3], r);
-    }
-    out = CompareNumbers(l, w[2], r);
-    return Ok();
-  }
-  if (type == VarType::String) {
-    const std::string left = *vars.GetString(w[1]);
-    // A quoted text after the operator, else the variable named by word 3.
-    std::string right;
+enum class CompareOp { Equal, NotEqual, Less, Greater, Not, Other };
+
+CompareOp ToCompareOp(std::string_view op) {
+  if (op == "=") return CompareOp::Equal;
+  if (op == "<>") return CompareOp::NotEqual;
+  if (op == "<") return CompareOp::Less;
+  if (op == ">") return CompareOp::Greater;
+  if (op == "NOT") return CompareOp::Not;
+  return CompareOp::Other;
+}
+
+// "a op b" from words 1 to 3, parsed once.
+struct SimpleCondition {
+  explicit SimpleCondition(const Statement& st) {
+    const Words& w = st.words;
+    left.name = w[1];
+    right.name = w[3];
+    opText = w[2];
+    op = ToCompareOp(w[2]);
+    rightIsNumber = !w[3].empty() && std::string_view("0123456789.-").find(w[3][0]) != std::string_view::npos;
+    rightIsName = StartsName(w[3]);
+    if (rightIsNumber) number = Literal(w[3]);
+    // A string is compared with a quoted text after the operator if there is one.
     const size_t after = size_t(w[2].data() + w[2].size() - st.text.data());
     const size_t q1 = w[2].empty() ? std::string_view::npos : st.text.find('"', after);
     const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
-    if (q2 != std::string_view::npos) right = st.text.substr(q1 + 1, q2 - q1 - 1);
-    else right = m.GetStringValue(w[3]);
-    if (w[2] == "=") out = FromBool(left == right);
-    else if (w[2] == "<>" || w[2] == "NOT") out = FromBool(left != right);
-    else return Status::Error(msg::Quoted(msg::kIfInvalidOperator, w[2]));
-    return Ok();
+    hasQuoted = q2 != std::string_view::npos;
+    if (hasQuoted) quoted = st.text.substr(q1 + 1, q2 - q1 - 1);
   }
-  if (type == VarType::None) return Status::Error(msg::Quoted(msg::kIfVariableNotFound, w[1]));
-  return Status::Error(msg::kIfVariableWrongType);
-}
+
+  Status Evaluate(Interpreter& m, Truth& out) const {
+    VariableStore& vars = m.vars();
+    const VariableStore::Id l = left.Get(vars);
+    const VarType type = vars.TypeOf(l);
+    if (type == VarType::Numeric) {
+      float r = 0.0f;
+      if (rightIsNumber) {
+        r = number;
+      } else if (rightIsName) {
+        const VariableStore::Id id = right.Get(vars);
+        if (vars.TypeOf(id) != VarType::Numeric) return Status::Error(msg::kIfVariableWrongType);
+        r = vars.Numeric(id);
+      }
+      out = Compare(vars.Numeric(l), r);
+      return Ok();
+    }
+    if (type == VarType::String) {
+      const std::string& lv = vars.String(l);
+      const std::string_view rv = hasQuoted ? quoted : std::string_view(m.GetStringValue(right.name));
+      if (op == CompareOp::Equal) out = FromBool(lv == rv);
+      else if (op == CompareOp::NotEqual || op == CompareOp::Not) out = FromBool(lv != rv);
+      else return Status::Error(msg::Quoted(msg::kIfInvalidOperator, opText));
+      return Ok();
+    }
+    if (type == VarType::None) return Status::Error(msg::Quoted(msg::kIfVariableNotFound, left.name));
+    return Status::Error(msg::kIfVariableWrongType);
+  }
+
+  Truth Compare(float l, float r) const {
+    switch (op) {
+      case CompareOp::Equal: return FromBool(l == r);
+      case CompareOp::NotEqual: return FromBool(l != r);
+      case CompareOp::Less: return FromBool(l < r);
+      case CompareOp::Greater: return FromBool(l > r);
+      default: return Truth::Unknown;
+    }
+  }
+
+  NameRef left, right;
+  std::string_view opText, quoted;
+  CompareOp op;
+  bool rightIsNumber, rightIsName, hasQuoted;
+  float number = 0.0f;
+};
 
 // One side of AND or OR: "left op right" with the first operator found.
 Status CompoundPart(Interpreter& m, std::string_view part, bool& out) {
@@ -111,34 +151,59 @@ size_t FindThen(std::string_view text) {
   return std::min(upper, lower);
 }
 
+// An IF line, parsed once.
+struct IfCache : StatementCache {
+  explicit IfCache(const Statement& st) : condition(st) {
+    const size_t then = FindThen(st.text);
+    single = then != std::string_view::npos;
+    if (single) {
+      tailText = TrimLeft(st.text.substr(then + 6));
+      return;
+    }
+    const Words& w = st.words;
+    noCondition = w[1].empty() || w[2].empty() || w[3].empty();
+    const std::string upper = Upper(st.text);
+    andAt = upper.find("AND ");
+    orAt = upper.find(" OR ");
+  }
+
+  SimpleCondition condition;
+  bool single = false;           // IF ... THEN statement
+  std::string_view tailText;     // the statement after THEN
+  const Statement* tail = nullptr;
+  bool noCondition = false;
+  size_t andAt = std::string::npos, orAt = std::string::npos;
+};
+
 }  // namespace
 
 Status CmdIf(Interpreter& m, const Statement& st) {
+  IfCache& c = CacheOf<IfCache>(st);
   RunState& s = m.state();
-  if (const size_t then = FindThen(st.text); then != std::string_view::npos) {
+  if (c.single) {
     Truth t;
-    if (Status r = SimpleCondition(m, st, t); !r) return r;
-    if (t == Truth::True) s.thenTail = TrimLeft(st.text.substr(then + 6));
+    if (Status r = c.condition.Evaluate(m, t); !r) return r;
+    if (t == Truth::True) {
+      if (!c.tail) c.tail = &m.program().Tail(c.tailText);
+      s.thenTail = c.tail;
+    }
     return Ok();
   }
 
-  const Words& w = st.words;
-  if (w[1].empty() || w[2].empty() || w[3].empty()) return Status::Error(msg::kIfWithoutCondition);
-  const std::string upper = Upper(st.text);
-  const size_t andAt = upper.find("AND "), orAt = upper.find(" OR ");
-  if (andAt == std::string::npos && orAt == std::string::npos) {
+  if (c.noCondition) return Status::Error(msg::kIfWithoutCondition);
+  if (c.andAt == std::string::npos && c.orAt == std::string::npos) {
     Truth t;
-    if (Status r = SimpleCondition(m, st, t); !r) return r;
+    if (Status r = c.condition.Evaluate(m, t); !r) return r;
     if (t == Truth::True) s.elseFlag = false;
     else if (t == Truth::False) s.elseFlag = s.skip = true;
     return Ok();
   }
   bool result = false;
-  if (andAt != std::string::npos) {
-    if (Status r = Compound(m, st.text, andAt, 4, true, result); !r) return r;
+  if (c.andAt != std::string::npos) {
+    if (Status r = Compound(m, st.text, c.andAt, 4, true, result); !r) return r;
   }
-  if (orAt != std::string::npos) {
-    if (Status r = Compound(m, st.text, orAt, 4, false, result); !r) return r;
+  if (c.orAt != std::string::npos) {
+    if (Status r = Compound(m, st.text, c.orAt, 4, false, result); !r) return r;
   }
   if (result) s.elseFlag = false;
   else s.elseFlag = s.skip = true;

@@ -9,6 +9,8 @@
 namespace oz {
 
 void Interpreter::Reset() {
+  program_.Clear();
+  evaluator_.Clear();
   vars_.Clear();
   forStack_.Clear();
   returnStack_.Clear();
@@ -21,7 +23,6 @@ void Interpreter::Reset() {
 void Interpreter::StartRun(std::string_view text, Check check) {
   Reset();
   program_.Load(text);
-  evaluator_.Clear();
   if (check == Check::Balance) {
     if (Status st = CheckIfBalance(*this); !st) Report(*st.take());
   }
@@ -59,9 +60,8 @@ void Interpreter::RunLoop() {
     for (;;) {
       s.recognised = false;
       if (s.skip) {
-        std::string_view w0 = st->words[0];
-        if (EqualsUpper(w0, "ENDIF") || EqualsUpper(w0, "ELSE")) s.skip = false;
-        if (s.skip) break;
+        if (!st->endsSkip) break;
+        s.skip = false;
       }
       lineText_ = st->text;
       Status result = Dispatch(*st);
@@ -76,8 +76,8 @@ void Interpreter::RunLoop() {
       }
       if (s.stop || s.leaveLoop) return;
       if (!s.thenTail) break;
-      st = &program_.Tail(*s.thenTail);
-      s.thenTail.reset();
+      st = s.thenTail;
+      s.thenTail = nullptr;
     }
     ++s.currentLine;
   }

@@ -30,7 +30,7 @@ struct RunState {
   bool noSleep = false;
   bool leaveLoop = false;  // ENDSUB or WAIT: return from the loop after this line
   // Set by a true IF ... THEN: the text after THEN runs next as a line of its own.
-  std::optional<std::string_view> thenTail;
+  const Statement* thenTail = nullptr;
 };
 
 class Interpreter {
@@ -44,7 +44,9 @@ class Interpreter {
   // Executes lines from the start line until the program ends, ENDSUB,
   // WAIT or a stop.
   void RunLoop();
-  // Empties variables, stacks and run state (a new run, or the window closed).
+  // Empties variables, stacks, run state and the script (a new run, or the
+  // window closed).  The one place where everything derived from the
+  // script's text is dropped together with the variables it points into.
   void Reset();
 
   // The run loop stops, as a silent error does, after this many more lines
@@ -68,6 +70,12 @@ class Interpreter {
   std::string_view lineText() const { return lineText_; }
 
   Status EvalExpr(std::string_view text, float& out);
+  // For handlers that keep an expression's compiled form in their cache.
+  const ExprNode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
+  Status Evaluate(const ExprNode& expr, float& out) {
+    EvalContext ctx{vars_, random_, lineText_, deferred_};
+    return Evaluator::Evaluate(expr, ctx, out);
+  }
   // A string variable's value; a missing one is reported after the command
   // finishes, which meanwhile works with the empty text.
   const std::string& GetStringValue(std::string_view name);

@@ -9,10 +9,21 @@
 
 namespace oz {
 
+namespace {
+
+// Where a GOTO or GOSUB goes: the program's text decides, once.
+struct JumpCache : StatementCache {
+  JumpCache(const Statement& st, Program& program, std::string_view keyword)
+      : target(program.FindHead(keyword, st.words[1])) {}
+  int32_t target;
+};
+
+}  // namespace
+
 Status CmdLabel(Interpreter&, const Statement&) { return Ok(); }
 
 Status CmdGoto(Interpreter& m, const Statement& st) {
-  const int32_t target = m.program().FindHead("LABEL", st.words[1]);
+  const int32_t target = CacheOf<JumpCache>(st, m.program(), "LABEL").target;
   if (target < 0) return Status::Error(msg::Quoted(msg::kLabelNotFound, st.words[1]));
   m.state().currentLine = target;
   return Ok();
@@ -20,7 +31,7 @@ Status CmdGoto(Interpreter& m, const Statement& st) {
 
 Status CmdGosub(Interpreter& m, const Statement& st) {
   if (!m.returnStack().Push(m.state().currentLine)) return Status::Error(msg::kGosubTooDeep);
-  const int32_t target = m.program().FindHead("SUB", st.words[1]);
+  const int32_t target = CacheOf<JumpCache>(st, m.program(), "SUB").target;
   if (target < 0) return Status::Error(msg::kSubroutineNotFound);
   m.state().currentLine = target;
   return Ok();
@@ -71,7 +82,8 @@ Status CmdFor(Interpreter& m, const Statement& st) {
   e.step = EqualsUpper(w[6], "STEP") ? TruncToInt(Val(w[7])) : 1;
   e.counter.assign(w[1]);
   e.forLine = s.currentLine;
-  m.vars().SetNumericValue(e.counter, e.value);
+  e.id = m.vars().Find(e.counter);
+  if (m.vars().HasNumeric(e.id)) m.vars().SetNumeric(e.id, float(e.value));
   stack.Push(std::move(e));
   return Ok();
 }
@@ -91,7 +103,10 @@ Status CmdNext(Interpreter& m, const Statement& st) {
   if (e.limit < e.value) return Ok();
   const int64_t next = int64_t(e.value) + e.step;
   e.value = int32_t(std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  if (!m.vars().SetNumericValue(e.counter, e.value)) return Status::Error(msg::kNextVariableNotFound);
+  VariableStore& vars = m.vars();
+  if (!vars.HasNumeric(e.id)) e.id = vars.Find(e.counter);
+  if (!vars.HasNumeric(e.id)) return Status::Error(msg::kNextVariableNotFound);
+  vars.SetNumeric(e.id, float(e.value));
   m.state().currentLine = e.forLine;
   return Ok();
 }

@@ -27,6 +27,7 @@ void Program::Load(std::string_view text) {
     i = j + 1;
   }
   statements_.resize(lines_.size() + 1);
+  for (size_t k = 0; k < lines_.size(); ++k) Make(statements_[k], Raw(int(k)));
 }
 
 std::string_view Program::Raw(int i) const {
@@ -55,26 +56,28 @@ int32_t Program::FindHead(std::string_view keyword, std::string_view name) {
   return it == heads_.end() ? -1 : it->second;
 }
 
-const Statement& Program::Make(std::unique_ptr<Statement>& slot, std::string_view text) {
-  if (!slot) {
-    slot = std::make_unique<Statement>();
-    slot->text = TrimLeft(text);
-    slot->words = SplitWords(slot->text);
-    slot->command = FindCommand(slot->words[0]);
-  }
-  return *slot;
+void Program::Make(Statement& st, std::string_view text) {
+  st.text = TrimLeft(text);
+  st.words = SplitWords(st.text);
+  st.command = FindCommand(st.words[0]);
+  st.endsSkip = EqualsUpper(st.words[0], "ENDIF") || EqualsUpper(st.words[0], "ELSE");
 }
 
 const Statement& Program::At(int i) {
   static const Statement kEmpty{};
   if (i < 0 || size_t(i) >= statements_.size()) return kEmpty;
-  return Make(statements_[size_t(i)], Raw(i));
+  return statements_[size_t(i)];
 }
 
 const Statement& Program::Tail(std::string_view text) {
   // A tail is a view into this program's text, so its first character's
   // address names it uniquely.
-  return Make(tails_[text.data()], text);
+  std::unique_ptr<Statement>& slot = tails_[text.data()];
+  if (!slot) {
+    slot = std::make_unique<Statement>();
+    Make(*slot, text);
+  }
+  return *slot;
 }
 
 }  // namespace oz

@@ -19,12 +19,30 @@ struct Command;
 // Only this many characters of a line are seen; the rest is cut.
 inline constexpr size_t kLineTextLimit = 252;
 
+// What a handler works out from its statement's text once, kept with the
+// statement for every later visit.  It may remember where variables live in
+// the store: the program, and with it every cache, is dropped whenever the
+// store is cleared.
+struct StatementCache {
+  virtual ~StatementCache() = default;
+};
+
 // A line (or the part of one after THEN) as the run loop executes it.
 struct Statement {
   std::string_view text;  // leading blanks and tabs removed
   Words words;
   const Command* command = nullptr;  // the dispatch row of word 0, if any
+  bool endsSkip = false;             // word 0 is ELSE or ENDIF, in any case
+  mutable std::unique_ptr<StatementCache> cache;
 };
+
+// The cache of type T of statement `st`, made from it on first use.  A
+// statement is always handled by the same handler, so it has one type.
+template <class T, class... Args>
+T& CacheOf(const Statement& st, Args&&... args) {
+  if (!st.cache) st.cache = std::make_unique<T>(st, std::forward<Args>(args)...);
+  return static_cast<T&>(*st.cache);
+}
 
 class Program {
  public:
@@ -52,14 +70,14 @@ class Program {
   const Statement& Tail(std::string_view text);
 
  private:
-  const Statement& Make(std::unique_ptr<Statement>& slot, std::string_view text);
+  static void Make(Statement& st, std::string_view text);
 
   std::string text_;
   struct Span {
     size_t begin, size;
   };
   std::vector<Span> lines_;
-  std::vector<std::unique_ptr<Statement>> statements_;  // LineCount()+1 entries
+  std::vector<Statement> statements_;  // LineCount()+1 entries, the last one empty
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.
   std::unordered_map<std::string, int32_t> heads_;

@@ -1,0 +1,6 @@
+s = 0
+FOR i = 1 TO 3000000
+  s = s + (i MOD 7) * 2 - 1
+  IF s > 1000 THEN s = s - 1000
+NEXT i
+PRINT s

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Runs every benchmark program under ozrun and its peers, side by side.
+
+For each benchmark and interpreter: the best CPU time (user + system) over
+several runs, and the peak resident memory.  The last column is ozrun's CPU
+time over the fastest peer's.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAMS = os.path.join(HERE, "programs")
+BENCHMARKS = ["loop_arith", "gosub", "strings", "arrays", "math", "goto_if", "many_vars"]
+
+
+def interpreters(ozrun):
+    return [
+        ("ozrun", "obx", [ozrun, "--headless"], {}),
+        ("brandy", "bas", ["brandy", "-quit"], {"SDL_VIDEODRIVER": "dummy"}),
+        ("yabasic", "yab", ["yabasic"], {}),
+        ("python3", "py", ["/usr/bin/python3"], {}),
+    ]
+
+
+def run_once(cmd, env):
+    """CPU seconds and peak KiB of one run.
+
+    Measured by GNU time rather than from here: a child's peak resident size
+    includes the copy of this Python process it starts as, before exec.
+    """
+    full_env = dict(os.environ, **env)
+    with tempfile.NamedTemporaryFile("r") as report:
+        proc = subprocess.run(["/usr/bin/time", "-q", "-o", report.name, "-f", "%U %S %M"] + cmd,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=full_env)
+        if proc.returncode != 0:
+            sys.exit(f"{' '.join(cmd)} failed with exit code {proc.returncode}:\n"
+                     + proc.stderr.decode(errors="replace"))
+        user, system, peak = report.read().split()
+    return float(user) + float(system), int(peak)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--ozrun", default=os.path.join(HERE, "..", "build-bench", "bin", "ozrun"))
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("only", nargs="*", help="benchmarks to run (default: all)")
+    args = parser.parse_args()
+
+    names = args.only or BENCHMARKS
+    interps = interpreters(os.path.abspath(args.ozrun))
+    header = f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) + f"{'ratio':>8}"
+    print("CPU seconds (best of %d) / peak MiB" % args.runs)
+    print(header)
+    worst = 0.0
+    for name in names:
+        cells, times, mems = [], {}, {}
+        for iname, ext, cmd, env in interps:
+            path = os.path.join(PROGRAMS, f"{name}.{ext}")
+            best, peak = float("inf"), 0
+            for _ in range(args.runs):
+                t, rss = run_once(cmd + [path], env)
+                best, peak = min(best, t), max(peak, rss)
+            times[iname], mems[iname] = best, peak / 1024.0
+            cells.append(f"{best:8.3f}s {peak / 1024.0:6.1f}M")
+        fastest_peer = min(v for k, v in times.items() if k != "ozrun")
+        ratio = times["ozrun"] / fastest_peer
+        worst = max(worst, ratio)
+        mem_ok = "" if mems["ozrun"] <= mems["brandy"] else "  (memory above brandy's)"
+        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{mem_ok}")
+    print(f"worst ratio: {worst:.2f}")
+
+
+if __name__ == "__main__":
+    main()
