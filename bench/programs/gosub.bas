@@ -1,5 +1,5 @@
 s = 0
-FOR i = 1 TO 2000000
+FOR i = 1 TO 8000000
   PROCaddone
 NEXT i
 PRINT s

@@ -1,6 +1,6 @@
 s = 0.0
 def main():
-    for i in range(1, 2000000 + 1):
+    for i in range(1, 8000000 + 1):
         addone()
 # filler line 0
 # filler line 1

@@ -6,6 +6,6 @@ while True:
         e = e + 1
     else:
         o = o + 1
-    if not (i < 2000000):
+    if not (i < 4000000):
         break
 print(e, o)

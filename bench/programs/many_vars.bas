@@ -3002,7 +3002,7 @@ v2999 = 3
 v1500 = 2
 v7 = 1
 s = 0
-FOR i = 1 TO 1000000
+FOR i = 1 TO 6000000
   s = s + v2999 + v1500 - v7
 NEXT i
 PRINT s

@@ -1,7 +1,7 @@
 a$ = "hello"
 b$ = "world"
 total = 0
-FOR i = 1 TO 1500000
+FOR i = 1 TO 2500000
   c$ = a$ + b$
   c$ = MID$(c$, 3, 4)
   n = LEN(c$)

@@ -1,7 +1,7 @@
 a = "hello"
 b = "world"
 total = 0.0
-for i in range(1, 1500000 + 1):
+for i in range(1, 2500000 + 1):
     c = a + b
     c = c[2:6]
     n = len(c)

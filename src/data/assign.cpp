@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/expr_code.h"
 #include "data/text.h"
 #include "interp/handlers.h"
 #include "interp/interpreter.h"
@@ -16,6 +17,34 @@ namespace {
 // The shape of a string assignment, which its text alone decides.
 enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, Left, Right, Mid, Trim, MaybeCopy, Nothing };
 
+// A whole-number word of LEFT$, RIGHT$ and MID$: a literal (truncated VAL)
+// or a numeric variable's value, truncated.
+struct CountWord {
+  void Parse(std::string_view word) {
+    text = word;
+    isLiteral = StartsDigit(word);
+    isName = StartsName(word);
+    name.name = word;
+    if (isLiteral) literal = TruncToInt(Val(word));
+  }
+  // False when the word is neither a literal nor a known numeric variable.
+  bool Get(const VariableStore& vars, int32_t& out) const {
+    if (isLiteral) {
+      out = literal;
+      return true;
+    }
+    if (!isName) return false;
+    const VariableStore::Id id = name.Get(vars);
+    if (!vars.HasNumeric(id)) return false;
+    out = TruncToInt(vars.Numeric(id));
+    return true;
+  }
+  std::string_view text;
+  NameRef name;
+  bool isLiteral = false, isName = false;
+  int32_t literal = 0;
+};
+
 // What an assignment line says, worked out once.
 struct AssignCache : StatementCache {
   explicit AssignCache(const Statement& st);
@@ -23,14 +52,14 @@ struct AssignCache : StatementCache {
   enum class Shape { NoEqual, NoName, Ok } shape = Shape::Ok;
   NameRef target;          // the name before "="
   std::string_view expr;   // a numeric assignment's expression
-  const ExprNode* tree = nullptr;
+  const ExprCode* tree = nullptr;
 
   // String forms.  Words are numbered as in a line that begins with LET: a
   // line without LET is read as if LET stood before it.
   StringForm form = StringForm::Nothing;
   std::string_view literal;
   NameRef w1, w3, w4, w5;
-  std::string_view w5text, w6text;
+  CountWord count1, count2;  // LEFT$ and RIGHT$ n; MID$ start and count
   bool missingEqual = false, missingWords = false;
 };
 
@@ -58,8 +87,8 @@ AssignCache::AssignCache(const Statement& st) {
   w3.name = w(3);
   w4.name = w(4);
   w5.name = w(5);
-  w5text = w(5);
-  w6text = w(6);
+  count1.Parse(w(5));
+  count2.Parse(w(6));
 
   if (text.find('"') != std::string_view::npos && text.find('+') == std::string_view::npos) {
     const size_t q1 = st.text.find('"');
@@ -109,21 +138,6 @@ AssignCache::AssignCache(const Statement& st) {
   }
 }
 
-// A whole-number word of LEFT$, RIGHT$ and MID$: a literal or a numeric
-// variable, truncated.  False when it is neither or the name is unknown.
-bool CountWord(Interpreter& m, std::string_view word, int32_t& out) {
-  float v;
-  if (StartsDigit(word)) {
-    out = TruncToInt(Val(word));
-    return true;
-  }
-  if (StartsName(word) && m.vars().GetNumericValue(word, v)) {
-    out = TruncToInt(v);
-    return true;
-  }
-  return false;
-}
-
 // Every string form stores into a string variable, if there is one by that name.
 void Store(VariableStore& vars, const NameRef& to, std::string_view value) {
   const VariableStore::Id id = to.Get(vars);
@@ -134,10 +148,10 @@ Status Substring(Interpreter& m, const AssignCache& c) {
   if (c.missingEqual) return Status::Error(msg::kMissingEqualSign);
   if (c.missingWords) return Status::Error(msg::kWrongParams);
   VariableStore& vars = m.vars();
-  const std::string& text = m.GetStringValue(c.w4.name);
+  const std::string& text = m.GetStringValue(c.w4);
   const int32_t len = int32_t(text.size());
   int32_t n;
-  if (!CountWord(m, c.w5text, n)) return Status::Error(msg::Quoted(msg::kVariableNotFound, c.w5text));
+  if (!c.count1.Get(vars, n)) return Status::Error(msg::Quoted(msg::kVariableNotFound, c.count1.text));
   const std::string_view t(text);
   if (c.form == StringForm::Left) {
     Store(vars, c.w1, t.substr(0, size_t(std::clamp(n, 0, len))));
@@ -150,7 +164,7 @@ Status Substring(Interpreter& m, const AssignCache& c) {
   // MID$: an unknown count name reads as 0; any other word is read as VAL,
   // so "-1" takes the rest of the text.
   int32_t count;
-  if (!CountWord(m, c.w6text, count)) count = StartsName(c.w6text) ? 0 : TruncToInt(Val(c.w6text));
+  if (!c.count2.Get(vars, count)) count = c.count2.isName ? 0 : TruncToInt(Val(c.count2.text));
   const int32_t start = std::max(n, 1);
   if (start > len) Store(vars, c.w1, {});
   else if (count < 0 || count > len - start + 1) Store(vars, c.w1, t.substr(size_t(start - 1)));
@@ -204,7 +218,7 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
     case StringForm::Mid:
       return Substring(m, c);
     case StringForm::Trim:
-      Store(vars, c.w1, Trim(m.GetStringValue(c.w4.name)));
+      Store(vars, c.w1, Trim(m.GetStringValue(c.w4)));
       return Ok();
     case StringForm::MaybeCopy: {
       const VariableStore::Id from = vars.Find(c.literal);
@@ -232,7 +246,8 @@ Status Assign(Interpreter& m, const Statement& st) {
     case VarType::Numeric: {
       if (!c.tree) c.tree = m.CompileExpr(c.expr);
       float v;
-      if (Status s = m.Evaluate(*c.tree, v); !s) return s;
+      if (!EvaluateInLine(*c.tree, vars, v) && !m.Evaluate(*c.tree, v, nullptr))
+        return ScriptError{m.TakeEvalFailure()};
       vars.SetNumeric(id, v);
       return Ok();
     }

@@ -1,7 +1,10 @@
 #include "data/expr.h"
 
 #include <cmath>
+#include <vector>
 
+#include "data/expr_code.h"
+#include "data/expr_tree.h"
 #include "data/random.h"
 #include "data/text.h"
 #include "data/variable_store.h"
@@ -9,133 +12,51 @@
 
 namespace oz {
 
-enum class ExprOp : uint8_t {
-  Const, Var, Fail,
-  Add, Sub, Mul, Mod, Div, Pow, Exp10,
-  Neg, Log, Ln, Sqr, Exp, Abs, Sgn, Atn, Sin, Cos, Tan, Int, Rnd,
-  StrLen, Instr,
-};
-
-struct ExprNode {
-  ExprOp op = ExprOp::Const;
-  float value = 0.0f;
-  // Var: where the name lives in the store, once it has been found there.
-  mutable VariableStore::Id id = VariableStore::kNone;
-  std::string text;  // variable name, argument text, or error message
-  std::unique_ptr<ExprNode> a, b;
-};
-
 namespace {
 
-using NodePtr = std::unique_ptr<ExprNode>;
+class Lowering {
+ public:
+  explicit Lowering(ExprCode& out) : out_(out) {}
 
-NodePtr Leaf(ExprOp op, float value, std::string_view text = {}) {
-  auto n = std::make_unique<ExprNode>();
-  n->op = op;
-  n->value = value;
-  n->text.assign(text);
-  return n;
-}
-
-bool InSet(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-
-bool IsPlainNumber(std::string_view s) {
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (!InSet(s[i], "1234567890.-")) return false;
-    if (s[i] == '-' && i != 0) return false;
-  }
-  return true;
-}
-
-// Whether the character at p (0-based) of s, equal to `op` once upper-cased,
-// acts as that operator.  Characters are compared as written.
-bool IsOperatorAt(std::string_view s, size_t p, char op) {
-  auto exponentSign = [&] { return p >= 2 && s[p - 1] == 'E' && InSet(s[p - 2], "1234567890."); };
-  switch (op) {
-    case '+':
-      return !exponentSign();
-    case '-': {
-      if (p == 0 || exponentSign()) return false;
-      size_t q = p;
-      while (q > 0 && s[q - 1] == ' ') --q;
-      return !(q > 0 && InSet(s[q - 1], "+-/*^"));
-    }
-    case 'E':
-      return p > 0 && InSet(s[p - 1], "1234567890.") && p + 1 < s.size() && InSet(s[p + 1], "1234567890.-+");
-    default:
-      return true;
-  }
-}
-
-constexpr std::string_view kOperators = "+-*%/^E";
-constexpr ExprOp kOperatorOps[] = {ExprOp::Add, ExprOp::Sub, ExprOp::Mul, ExprOp::Mod,
-                                   ExprOp::Div, ExprOp::Pow, ExprOp::Exp10};
-
-struct FunctionName {
-  std::string_view name;
-  ExprOp op;
-};
-constexpr FunctionName kFunctions[] = {
-    {"-", ExprOp::Neg},   {"LOG", ExprOp::Log}, {"LN", ExprOp::Ln},       {"SQR", ExprOp::Sqr},
-    {"EXP", ExprOp::Exp}, {"ABS", ExprOp::Abs}, {"SGN", ExprOp::Sgn},     {"ATN", ExprOp::Atn},
-    {"ATAN", ExprOp::Atn}, {"SIN", ExprOp::Sin}, {"COS", ExprOp::Cos},    {"TAN", ExprOp::Tan},
-    {"INT", ExprOp::Int}, {"RND", ExprOp::Rnd}, {"STRLEN", ExprOp::StrLen}, {"INSTR", ExprOp::Instr},
-};
-
-NodePtr Build(std::string_view t);
-
-NodePtr CompileCall(std::string_view name, std::string_view arg) {
-  std::string upper = Upper(name);
-  for (const FunctionName& f : kFunctions) {
-    if (upper != f.name) continue;
-    NodePtr n = Leaf(f.op, 0.0f, arg);
-    if (f.op != ExprOp::StrLen && f.op != ExprOp::Instr) n->a = Build(arg);
-    return n;
-  }
-  std::string message(msg::kUnknownFunction);
-  message += upper;
-  message += "( )";
-  return Leaf(ExprOp::Fail, 0.0f, message);
-}
-
-NodePtr Build(std::string_view t) {
-  std::string_view s = Trim(t);
-  if (IsPlainNumber(s)) return Leaf(ExprOp::Const, ToSingle(Val(s)));
-
-  for (size_t k = 0; k < kOperators.size(); ++k) {
-    const char op = kOperators[k];
-    int depth = 0;  // ')' minus '(' to the right of p
-    for (size_t p = s.size(); p-- > 0;) {
-      const char c = s[p];
-      if (depth == 0 && ToUpper(c) == op && IsOperatorAt(s, p, op)) {
-        std::string_view right = s.substr(p + 1);
-        if (op == 'E' && !right.empty() && right[0] == '+') right.remove_prefix(1);
-        auto n = std::make_unique<ExprNode>();
-        n->op = kOperatorOps[k];
-        n->a = Build(s.substr(0, p));
-        n->b = Build(right);
-        return n;
+  void Node(const ExprNode& n) {
+    if (n.op == ExprOp::Const || n.op == ExprOp::Var) {
+      Emit(n.op, OperandOf(n), n, +1);
+    } else if (n.op == ExprOp::Fail || n.op == ExprOp::StrLen || n.op == ExprOp::Instr) {
+      Emit(n.op, From::None, n, n.op == ExprOp::Fail ? 0 : +1);
+    } else if (IsBinary(n.op)) {
+      Node(*n.a);
+      const From from = OperandOf(*n.b);
+      if (from == From::Stack) {
+        Node(*n.b);
+        Emit(n.op, From::Stack, *n.b, -1);
+      } else {
+        Emit(n.op, from, *n.b, 0);
       }
-      if (c == ')') ++depth;
-      else if (c == '(') --depth;
+    } else {  // a function of one argument
+      Node(*n.a);
+      Emit(n.op, From::None, n, 0);
     }
   }
 
-  if (size_t o = s.find('('); o != std::string_view::npos) {
-    if (o == 0) return Build(s.substr(1, s.size() >= 2 ? s.size() - 2 : 0));
-    size_t argLen = s.size() >= o + 2 ? s.size() - o - 2 : 0;
-    return CompileCall(s.substr(0, o), s.substr(o + 1, argLen));
+ private:
+  static From OperandOf(const ExprNode& n) {
+    return n.op == ExprOp::Const ? From::Const : n.op == ExprOp::Var ? From::Var : From::Stack;
   }
 
-  for (char c : s)
-    if (IsLetter(c)) return Leaf(ExprOp::Var, 0.0f, s);
+  void Emit(ExprOp op, From from, const ExprNode& node, int stackChange) {
+    ExprInstr in;
+    in.op = op;
+    in.from = from;
+    in.value = node.value;
+    in.node = &node;
+    out_.code.push_back(in);
+    height_ += stackChange;
+    if (height_ > 0 && size_t(height_) > out_.depth) out_.depth = size_t(height_);
+  }
 
-  bool bracketName = !IsDigit(s[0]);
-  for (char c : s)
-    if (!IsDigit(c) && c != '_' && c != '[' && c != ']') bracketName = false;
-  if (bracketName) return Leaf(ExprOp::Fail, 0.0f, msg::Quoted(msg::kUnknownVariable2, s));
-  return Leaf(ExprOp::Const, 0.0f);
-}
+  ExprCode& out_;
+  int height_ = 0;
+};
 
 // Power with the language's rules for a zero or negative base.
 double Power(double l, double r) {
@@ -173,110 +94,139 @@ const std::string& StringOrDefer(EvalContext& ctx, std::string_view name) {
   static const std::string kEmpty;
   if (const std::string* v = ctx.vars.GetString(name)) return *v;
   if (!ctx.deferred) ctx.deferred = ScriptError{msg::Quoted(msg::kGetStringValueNotFound, name)};
+  ctx.attention = true;
   return kEmpty;
 }
 
-// Evaluation stops at the first failure; its message is left in `failure`.
+
+// Evaluation stops at the first failure; its message is left in ctx.failure.
 struct Run {
   EvalContext& ctx;
-  std::string failure;
 
-  bool Fail(std::string message) {
-    failure = std::move(message);
+  // The paths that build texts stay out of line, so that the loop below
+  // keeps a small frame.
+  [[gnu::noinline]] bool Fail(std::string message) {
+    ctx.failure = std::move(message);
     return false;
   }
+  [[gnu::noinline]] bool Find(const ExprInstr& in) {
+    in.id = ctx.vars.Find(in.node->text);
+    if (!ctx.vars.HasNumeric(in.id)) return Fail(msg::Quoted(msg::kUnknownVariable1, in.node->text));
+    return true;
+  }
+  [[gnu::noinline]] bool Modulo(float& left, float right) {
+    const int32_t li = TruncToInt(left), ri = TruncToInt(right);
+    if (ri == 0) return Fail(std::string(msg::kModuloByZero));
+    left = ri == -1 ? 0.0f : float(li % ri);
+    return true;
+  }
 
-  bool Call(const ExprNode& n, float& out);
+  bool Load(const ExprInstr& in, float& out) {
+    if (!ctx.vars.HasNumeric(in.id) && !Find(in)) return false;
+    out = ctx.vars.Numeric(in.id);
+    return true;
+  }
 
-  bool Eval(const ExprNode& n, float& out) {
-    switch (n.op) {
-      case ExprOp::Const:
-        out = n.value;
-        return true;
-      case ExprOp::Var: {
-        const VariableStore& vars = ctx.vars;
-        if (n.id == VariableStore::kNone) n.id = vars.Find(n.text);
-        if (!vars.HasNumeric(n.id)) return Fail(msg::Quoted(msg::kUnknownVariable1, n.text));
-        out = vars.Numeric(n.id);
-        return true;
+  [[gnu::noinline]] bool StrLen(const ExprInstr& in, float& out);
+  [[gnu::noinline]] bool Instr(float& out);
+  [[gnu::noinline]] bool Function(const ExprInstr& in, float& x);
+
+  bool Exec(const ExprCode& e, float* stack, float& out) {
+    size_t sp = 0;
+    for (const ExprInstr& in : e.code) {
+      float r = 0.0f;
+      switch (in.from) {
+        case From::Stack: r = stack[--sp]; break;
+        case From::Const: r = in.value; break;
+        case From::Var:
+          if (!Load(in, r)) return false;
+          break;
+        case From::None: break;
       }
-      case ExprOp::Fail:
-        return Fail(n.text);
-      case ExprOp::Add: case ExprOp::Sub: case ExprOp::Mul: case ExprOp::Mod:
-      case ExprOp::Div: case ExprOp::Pow: case ExprOp::Exp10: {
-        float l, r;
-        if (!Eval(*n.a, l) || !Eval(*n.b, r)) return false;
-        const double x = l, y = r;
-        double v = 0.0;
-        switch (n.op) {
-          case ExprOp::Add: v = x + y; break;
-          case ExprOp::Sub: v = x - y; break;
-          case ExprOp::Mul: v = x * y; break;
-          case ExprOp::Div: v = x / y; break;
-          case ExprOp::Pow: v = Power(x, y); break;
-          case ExprOp::Exp10: v = x * Power(10.0, y); break;
-          case ExprOp::Mod: {
-            const int32_t li = TruncToInt(x), ri = TruncToInt(y);
-            if (ri == 0) return Fail(std::string(msg::kModuloByZero));
-            v = ri == -1 ? 0 : li % ri;
-            break;
-          }
-          default: break;
-        }
-        out = ToSingle(v);
-        return true;
+      // + - * / in single precision give exactly the double result rounded
+      // to single, which is what every operator must yield.
+      switch (in.op) {
+        case ExprOp::Const:
+        case ExprOp::Var: stack[sp++] = r; break;
+        case ExprOp::Add: stack[sp - 1] += r; break;
+        case ExprOp::Sub: stack[sp - 1] -= r; break;
+        case ExprOp::Mul: stack[sp - 1] *= r; break;
+        case ExprOp::Div: stack[sp - 1] /= r; break;
+        case ExprOp::Pow: stack[sp - 1] = ToSingle(Power(stack[sp - 1], r)); break;
+        case ExprOp::Exp10: stack[sp - 1] = ToSingle(double(stack[sp - 1]) * Power(10.0, r)); break;
+        case ExprOp::Mod:
+          if (!Modulo(stack[sp - 1], r)) return false;
+          break;
+        case ExprOp::Fail: return Fail(in.node->text);
+        case ExprOp::StrLen:
+          if (!StrLen(in, stack[sp])) return false;
+          ++sp;
+          break;
+        case ExprOp::Instr:
+          if (!Instr(stack[sp])) return false;
+          ++sp;
+          break;
+        default:
+          if (!Function(in, stack[sp - 1])) return false;
+          break;
       }
-      default:
-        return Call(n, out);
     }
+    out = stack[0];
+    return true;
   }
 };
 
-bool Run::Call(const ExprNode& n, float& out) {
-  if (n.op == ExprOp::StrLen) {
-    std::string_view name, rest;
-    BracketedName(ctx.line, name, rest);
-    const std::string* v = ctx.vars.GetString(name);
-    if (!v) return Fail(msg::Quoted(msg::kStringVariableNotFound, name));
-    out = float(v->size());
-    return true;
+bool Run::StrLen(const ExprInstr& in, float& out) {
+  // The name comes from the line, which is part of the program's unchanging
+  // text: the same line start means the same name.
+  if (in.line != ctx.line.data()) {
+    std::string_view rest;
+    in.lineName = NameRef{};
+    BracketedName(ctx.line, in.lineName.name, rest);
+    in.line = ctx.line.data();
   }
-  if (n.op == ExprOp::Instr) {
-    std::string_view first, second;
-    BracketedName(ctx.line, first, second);
-    const std::string& hay = StringOrDefer(ctx, first);
-    const std::string& needle = StringOrDefer(ctx, second);
-    size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);
-    out = at == std::string::npos ? 0.0f : float(at + 1);
-    return true;
-  }
+  const VariableStore::Id id = in.lineName.Get(ctx.vars);
+  if (!ctx.vars.HasString(id)) return Fail(msg::Quoted(msg::kStringVariableNotFound, in.lineName.name));
+  out = float(ctx.vars.String(id).size());
+  return true;
+}
 
-  float a;
-  if (!Eval(*n.a, a)) return false;
-  const double x = a;
+bool Run::Instr(float& out) {
+  std::string_view first, second;
+  BracketedName(ctx.line, first, second);
+  const std::string& hay = StringOrDefer(ctx, first);
+  const std::string& needle = StringOrDefer(ctx, second);
+  const size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);
+  out = at == std::string::npos ? 0.0f : float(at + 1);
+  return true;
+}
+
+bool Run::Function(const ExprInstr& in, float& value) {
+  const double x = value;
+  const std::string& arg = in.node->text;
   double r = 0.0;
-  switch (n.op) {
+  switch (in.op) {
     case ExprOp::Neg: r = -x; break;
     case ExprOp::Log:
-      if (x <= 0.0) return Fail(std::string(msg::kLogDomain) + n.text + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(std::string(msg::kLogDomain) + arg + std::string(msg::kLogLnDomainTail));
       r = std::log10(x);
       break;
     case ExprOp::Ln:
-      if (x <= 0.0) return Fail(std::string(msg::kLnDomain) + n.text + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(std::string(msg::kLnDomain) + arg + std::string(msg::kLogLnDomainTail));
       r = std::log(x);
       break;
     case ExprOp::Sqr:
-      if (x < 0.0) return Fail(std::string(msg::kSqrtDomain) + n.text + std::string(msg::kSqrtDomainTail));
+      if (x < 0.0) return Fail(std::string(msg::kSqrtDomain) + arg + std::string(msg::kSqrtDomainTail));
       r = std::sqrt(x);
       break;
     case ExprOp::Exp: r = std::exp(x); break;
     case ExprOp::Abs: r = std::fabs(x); break;
     case ExprOp::Sgn: r = (x > 0.0) - (x < 0.0); break;
     case ExprOp::Atn: r = std::atan(x); break;
-    case ExprOp::Sin: r = std::sin(Reduce(a)); break;
-    case ExprOp::Cos: r = std::cos(Reduce(a)); break;
+    case ExprOp::Sin: r = std::sin(Reduce(value)); break;
+    case ExprOp::Cos: r = std::cos(Reduce(value)); break;
     case ExprOp::Tan: {
-      const double v = Reduce(a);
+      const double v = Reduce(value);
       const double tiny = 1e-14;
       if (std::fabs(v) < tiny || std::fabs(v - double(3.14f)) < tiny || std::fabs(v - double(6.28f)) < tiny)
         r = 0.0;
@@ -292,17 +242,8 @@ bool Run::Call(const ExprNode& n, float& out) {
     }
     default: break;
   }
-  out = ToSingle(r);
+  value = ToSingle(r);
   return true;
-}
-
-bool ParenthesesBalance(std::string_view s) {
-  int open = 0;
-  for (char c : s) {
-    if (c == '(') ++open;
-    else if (c == ')' && --open < 0) return false;
-  }
-  return open == 0;
 }
 
 }  // namespace
@@ -311,20 +252,35 @@ Evaluator::Evaluator() = default;
 Evaluator::~Evaluator() = default;
 void Evaluator::Clear() { cache_.clear(); }
 
-const ExprNode* Evaluator::Compile(std::string_view text) {
+const ExprCode* Evaluator::Compile(std::string_view text) {
   auto it = cache_.find(text);
   if (it == cache_.end()) {
-    NodePtr tree = ParenthesesBalance(text) ? Build(text) : Leaf(ExprOp::Fail, 0.0f, msg::kParentheses);
-    it = cache_.emplace(std::string(text), std::move(tree)).first;
+    auto code = std::make_unique<ExprCode>();
+    code->tree = ParseExpr(text);
+    Lowering(*code).Node(*code->tree);
+    const std::vector<ExprInstr>& c = code->code;
+    const auto arith = [](ExprOp op) {
+      return op == ExprOp::Add || op == ExprOp::Sub || op == ExprOp::Mul || op == ExprOp::Div || op == ExprOp::Mod;
+    };
+    if (c.size() == 1 && c[0].op == ExprOp::Var) code->shape = ExprCode::Shape::Var;
+    if (c.size() == 2 && c[0].op == ExprOp::Var && arith(c[1].op) && c[1].from != From::Stack)
+      code->shape = ExprCode::Shape::VarOp;
+    it = cache_.emplace(std::string(text), std::move(code)).first;
   }
   return it->second.get();
 }
 
-Status Evaluator::Evaluate(const ExprNode& tree, EvalContext& ctx, float& out) {
-  Run run{ctx, {}};
-  if (run.Eval(tree, out)) return Ok();
+bool Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out, std::nullptr_t) {
+  if (EvaluateInLine(code, ctx.vars, out)) return true;
+  if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
+  if (Run{ctx}.Exec(code, ctx.stack.data(), out)) return true;
   out = 0.0f;
-  return ScriptError{std::move(run.failure)};
+  return false;
+}
+
+Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
+  if (Evaluate(code, ctx, out, nullptr)) return Ok();
+  return ScriptError{std::move(ctx.failure)};
 }
 
 Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {

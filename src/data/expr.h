@@ -1,10 +1,9 @@
 // EvalExpr: a numeric expression, as text, to a single-precision value.
 //
-// The text is split at the rightmost outer-level occurrence of the loosest
-// operator (+ - * % / ^ E, loosest first) and both sides are evaluated again.
-// That split depends on the text alone, so each text is turned once into a
-// tree that records it, and evaluating the tree gives the same values and
-// the same first error, in the same order, as splitting afresh would.
+// Each text is parsed once into its tree (expr_tree.h), and the tree lowered
+// to a flat postfix program that evaluates the left side of every operator
+// before its right side, as the tree does: the same values and the same
+// first error, in the same order, as splitting the text afresh would give.
 #pragma once
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "interp/script_error.h"
 
@@ -19,14 +19,17 @@ namespace oz {
 
 class VariableStore;
 class Random;
-struct ExprNode;
+struct ExprCode;
 
 struct EvalContext {
   const VariableStore& vars;
   Random& rnd;
-  std::string_view line;  // the current line: STRLEN and INSTR read their names from it
+  const std::string_view& line;  // the current line: STRLEN and INSTR read their names from it
   // A missing string in INSTR is reported after the command finishes.
   std::optional<ScriptError>& deferred;
+  bool& attention;      // raised with `deferred`, for the run loop to look
+  std::string failure;  // the message of the evaluation that failed
+  std::vector<float> stack;  // the evaluation's values, reused
 };
 
 class Evaluator {
@@ -41,8 +44,11 @@ class Evaluator {
 
   // The same in two steps, for callers that keep the compiled form: it
   // stays valid until Clear().
-  const ExprNode* Compile(std::string_view text);
-  static Status Evaluate(const ExprNode& tree, EvalContext& ctx, float& out);
+  const ExprCode* Compile(std::string_view text);
+  static Status Evaluate(const ExprCode& code, EvalContext& ctx, float& out);
+  // The same without building a Status: false on error, with the message
+  // left in ctx.failure.
+  static bool Evaluate(const ExprCode& code, EvalContext& ctx, float& out, std::nullptr_t);
 
   // Forgets every compiled text.  Compiled forms remember where variables
   // live in the store, so this must go with every VariableStore::Clear().
@@ -53,7 +59,7 @@ class Evaluator {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, std::unique_ptr<ExprNode>, Hash, std::equal_to<>> cache_;
+  std::unordered_map<std::string, std::unique_ptr<ExprCode>, Hash, std::equal_to<>> cache_;
 };
 
 }  // namespace oz

@@ -59,31 +59,6 @@ double Val(std::string_view text) {
   return v;
 }
 
-float ToSingle(double v) {
-  // The largest double that still rounds to FLT_MAX: FLT_MAX + half an ulp.
-  constexpr double kEdge = 340282356779733661637539395458142568448.0;
-  if (v >= kEdge) return std::numeric_limits<float>::infinity();
-  if (v <= -kEdge) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
-namespace {
-int32_t Saturate(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);
-}
-}  // namespace
-
-int32_t TruncToInt(double v) { return Saturate(std::trunc(v)); }
-
-int32_t RoundToInt(double v) {
-  if (std::isnan(v) || std::isinf(v)) return Saturate(v);
-  // nearbyint uses the current rounding mode, which is to-nearest-even.
-  return Saturate(std::nearbyint(v));
-}
-
 namespace {
 // `prefix` followed by v as to_chars writes it.
 std::string ToChars(std::string_view prefix, double v, std::chars_format fmt, int precision) {

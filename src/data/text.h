@@ -4,7 +4,9 @@
 // read and print "1.5" the same way everywhere.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -30,13 +32,26 @@ double Val(std::string_view text);
 
 // Whole-number conversions, defined for every input: NaN gives 0 and values
 // outside the 32-bit range saturate at its limits.
-int32_t TruncToInt(double v);
-int32_t RoundToInt(double v);  // to nearest, ties to even
+inline int32_t SaturateToInt(double whole) {
+  if (!(whole > -2147483648.0)) return std::isnan(whole) ? 0 : std::numeric_limits<int32_t>::min();
+  if (whole >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(whole);
+}
+inline int32_t TruncToInt(double v) { return SaturateToInt(std::trunc(v)); }
+// To nearest, ties to even (nearbyint in the default rounding mode).
+inline int32_t RoundToInt(double v) { return SaturateToInt(std::nearbyint(v)); }
 
 // Rounds to the nearest single-precision value; doubles beyond float's range
 // become infinities as IEEE rounding makes them, without relying on the
 // compiler for a conversion C++ leaves undefined.
-float ToSingle(double v);
+inline float ToSingle(double v) {
+  // The largest double that still rounds to FLT_MAX is FLT_MAX + half an ulp
+  // (exclusive: that tie rounds to even, which is infinity).
+  constexpr double kEdge = 340282356779733661637539395458142568448.0;
+  if (v >= kEdge) return std::numeric_limits<float>::infinity();
+  if (v <= -kEdge) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
 
 // " 5", " 2.50": a number as the interpreter writes it, with the leading blank.
 std::string NumberText(double v, int decimals);

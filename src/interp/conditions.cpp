@@ -57,6 +57,18 @@ struct SimpleCondition {
     if (hasQuoted) quoted = st.text.substr(q1 + 1, q2 - q1 - 1);
   }
 
+  // A numeric comparison whose variables have been found before, without
+  // side effects; false when the general evaluation must run instead.
+  bool EvaluateInLine(const VariableStore& vars, Truth& out) const {
+    if (vars.TypeOf(left.id) != VarType::Numeric) return false;
+    float r = 0.0f;
+    if (rightIsNumber) r = number;
+    else if (!rightIsName || vars.TypeOf(right.id) != VarType::Numeric) return false;
+    else r = vars.Numeric(right.id);
+    out = Compare(vars.Numeric(left.id), r);
+    return true;
+  }
+
   Status Evaluate(Interpreter& m, Truth& out) const {
     VariableStore& vars = m.vars();
     const VariableStore::Id l = left.Get(vars);
@@ -182,10 +194,12 @@ Status CmdIf(Interpreter& m, const Statement& st) {
   RunState& s = m.state();
   if (c.single) {
     Truth t;
-    if (Status r = c.condition.Evaluate(m, t); !r) return r;
+    if (!c.condition.EvaluateInLine(m.vars(), t)) {
+      if (Status r = c.condition.Evaluate(m, t); !r) return r;
+    }
     if (t == Truth::True) {
       if (!c.tail) c.tail = &m.program().Tail(c.tailText);
-      s.thenTail = c.tail;
+      m.RunNext(*c.tail);
     }
     return Ok();
   }
@@ -193,7 +207,9 @@ Status CmdIf(Interpreter& m, const Statement& st) {
   if (c.noCondition) return Status::Error(msg::kIfWithoutCondition);
   if (c.andAt == std::string::npos && c.orAt == std::string::npos) {
     Truth t;
-    if (Status r = c.condition.Evaluate(m, t); !r) return r;
+    if (!c.condition.EvaluateInLine(m.vars(), t)) {
+      if (Status r = c.condition.Evaluate(m, t); !r) return r;
+    }
     if (t == Truth::True) s.elseFlag = false;
     else if (t == Truth::False) s.elseFlag = s.skip = true;
     return Ok();

@@ -13,7 +13,7 @@ Status CmdSubHead(Interpreter&, const Statement&) { return Ok(); }
 Status CmdStop(Interpreter&, const Statement&) { return Status::Error(msg::kProgramStop); }
 
 Status CmdEndSub(Interpreter& m, const Statement&) {
-  m.state().leaveLoop = true;
+  m.LeaveLoop();
   return Ok();
 }
 
@@ -21,7 +21,7 @@ Status CmdWait(Interpreter& m, const Statement&) {
   RunState& s = m.state();
   s.waitReached = true;
   s.startLine = s.waitLine = s.currentLine;
-  s.leaveLoop = true;
+  m.LeaveLoop();
   return Ok();
 }
 

@@ -17,14 +17,14 @@ void Interpreter::Reset() {
   state_ = RunState{};
   deferred_.reset();
   lineText_ = {};
-  linesRun_ = 0;
+  linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
 }
 
 void Interpreter::StartRun(std::string_view text, Check check) {
   Reset();
   program_.Load(text);
   if (check == Check::Balance) {
-    if (Status st = CheckIfBalance(*this); !st) Report(*st.take());
+    if (Status st = CheckIfBalance(*this); !st) Report(st.take());
   }
   if (!state_.stop) RunLoop();
   if (!state_.stop && state_.waitReached) state_.startLine += 1;
@@ -36,41 +36,43 @@ void Interpreter::Report(ScriptError e) {
   state_.stop = true;
 }
 
-Status Interpreter::Dispatch(const Statement& st) {
-  const Command* c = st.command;
-  if (!c) return Ok();
-  state_.recognised = true;
-  if (c->needsWindow && !host_.WindowOpen()) return Status::Error(msg::kWindowNotOpen);
-  return c->handler(*this, st);
-}
-
 void Interpreter::RunLoop() {
   RunState& s = state_;
   s.currentLine = s.startLine;
   s.leaveLoop = false;
+  attention_ = false;
+  const int32_t last = program_.LineCount();
   for (;;) {
-    if (s.currentLine > program_.LineCount()) return;
-    if (lineLimit_ != 0 && ++linesRun_ > lineLimit_) {
+    if (s.currentLine > last) return;
+    if (--linesLeft_ == 0) {
       Report(ScriptError{std::string(msg::kLineLimit)});
       return;
     }
     if (s.noSleep) host_.ProcessPendingEvents();
 
     const Statement* st = &program_.At(s.currentLine);
+    if (s.skip) {
+      if (!st->endsSkip) {
+        ++s.currentLine;
+        continue;
+      }
+      s.skip = false;
+    }
     for (;;) {
-      s.recognised = false;
-      if (s.skip) {
-        if (!st->endsSkip) break;
-        s.skip = false;
-      }
       lineText_ = st->text;
-      Status result = Dispatch(*st);
-      if (result.ok() && !s.recognised) {
-        if (st->text.empty() || st->text[0] == '\'') s.recognised = true;  // a comment
-        else result = Assign(*this, *st);
+      Status result;
+      if (st->handler) {
+        if (st->needsWindow && !host_.WindowOpen()) result = Status::Error(msg::kWindowNotOpen);
+        else result = st->handler(*this, *st);
+      } else if (!st->text.empty() && st->text[0] != '\'') {
+        // No command word, not empty and no comment: an assignment.
+        result = Assign(*this, *st);
       }
+      if (result.ok() && !attention_) break;
+
+      attention_ = false;
       if (!result.ok() || deferred_) {
-        Report(result.ok() ? std::move(*deferred_) : *result.take());
+        Report(result.ok() ? std::move(*deferred_) : result.take());
         deferred_.reset();
         return;
       }
@@ -84,8 +86,7 @@ void Interpreter::RunLoop() {
 }
 
 Status Interpreter::EvalExpr(std::string_view text, float& out) {
-  EvalContext ctx{vars_, random_, lineText_, deferred_};
-  return evaluator_.EvalExpr(ctx, text, out);
+  return evaluator_.EvalExpr(evalContext_, text, out);
 }
 
 const std::string& Interpreter::GetStringValue(std::string_view name) {

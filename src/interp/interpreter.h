@@ -22,7 +22,6 @@ struct RunState {
   int32_t currentLine = 0;
   int32_t startLine = 0;
   bool stop = false;
-  bool recognised = false;
   bool skip = false;      // passing over lines up to the next ELSE or ENDIF
   bool elseFlag = false;  // the last block IF was false
   bool waitReached = false;
@@ -51,7 +50,10 @@ class Interpreter {
 
   // The run loop stops, as a silent error does, after this many more lines
   // (a guard for hosts that run untrusted text unattended).  0: no limit.
-  void SetLineLimit(uint64_t lines) { lineLimit_ = lines; }
+  void SetLineLimit(uint64_t lines) {
+    lineLimit_ = lines;
+    linesLeft_ = lines ? lines + 1 : UINT64_MAX;
+  }
 
   // Everything handlers work on.
   ScriptHost& host() { return host_; }
@@ -71,16 +73,33 @@ class Interpreter {
 
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
-  const ExprNode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
-  Status Evaluate(const ExprNode& expr, float& out) {
-    EvalContext ctx{vars_, random_, lineText_, deferred_};
-    return Evaluator::Evaluate(expr, ctx, out);
+  const ExprCode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
+  Status Evaluate(const ExprCode& expr, float& out) { return Evaluator::Evaluate(expr, evalContext_, out); }
+  // The same, for hot paths: false on error, with the message in EvalFailure().
+  bool Evaluate(const ExprCode& expr, float& out, std::nullptr_t) {
+    return Evaluator::Evaluate(expr, evalContext_, out, nullptr);
+  }
+  std::string TakeEvalFailure() { return std::move(evalContext_.failure); }
+
+  // What a handler asks of the loop after its line.
+  void LeaveLoop() {
+    state_.leaveLoop = true;
+    attention_ = true;
+  }
+  void RunNext(const Statement& tail) {
+    state_.thenTail = &tail;
+    attention_ = true;
   }
   // A string variable's value; a missing one is reported after the command
   // finishes, which meanwhile works with the empty text.
   const std::string& GetStringValue(std::string_view name);
+  const std::string& GetStringValue(const NameRef& name) {
+    const VariableStore::Id id = name.Get(vars_);
+    return vars_.HasString(id) ? vars_.String(id) : GetStringValue(name.name);
+  }
   void Defer(ScriptError e) {
     if (!deferred_) deferred_ = std::move(e);
+    attention_ = true;
   }
 
   // Reports an error the way the user sees it and stops the run.
@@ -89,7 +108,6 @@ class Interpreter {
   bool Stopped() const { return state_.stop; }
 
  private:
-  Status Dispatch(const Statement& st);
 
   ScriptHost& host_;
   RunState state_;
@@ -102,8 +120,13 @@ class Interpreter {
   int decimals_ = 2;  // kept across runs
   std::string_view lineText_;
   std::optional<ScriptError> deferred_;
+  // Raised by anything that needs the loop to look after a line: leaving the
+  // loop, a THEN tail, an error deferred to the end of the command.
+  bool attention_ = false;
+  EvalContext evalContext_{vars_, random_, lineText_, deferred_, attention_, {}, {}};
+  // Lines the loop may still run before the line limit stops it.
   uint64_t lineLimit_ = 0;
-  uint64_t linesRun_ = 0;
+  uint64_t linesLeft_ = UINT64_MAX;
 };
 
 }  // namespace oz

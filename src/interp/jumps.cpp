@@ -94,7 +94,12 @@ Status CmdNext(Interpreter& m, const Statement& st) {
   ForStack& stack = m.forStack();
   if (stack.empty()) return Ok();
   ForEntry& e = stack.top();
-  if (e.counter != counter) return Ok();
+  // Words are views into the program's text: the same NEXT line gives the
+  // same pointer, and the name need not be compared again.
+  if (counter.data() != e.nextWord) {
+    if (e.counter != counter) return Ok();
+    e.nextWord = counter.data();
+  }
   if (e.value == e.limit) {
     stack.Pop();
     return Ok();

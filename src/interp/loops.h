@@ -33,6 +33,7 @@ class ReturnStack {
 struct ForEntry {
   std::string counter;
   uint32_t id = UINT32_MAX;  // the counter's place in the variable store, once found
+  const char* nextWord = nullptr;  // the NEXT word last seen to name this counter
   int32_t forLine = 0;
   int32_t value = 0;
   int32_t limit = 0;

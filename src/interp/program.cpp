@@ -5,6 +5,8 @@
 
 namespace oz {
 
+const Statement Program::kEmpty{};
+
 void Program::Clear() {
   text_.clear();
   lines_.clear();
@@ -12,6 +14,7 @@ void Program::Clear() {
   tails_.clear();
   heads_.clear();
   headsBuilt_ = false;
+  lineCount_ = 0;
 }
 
 void Program::Load(std::string_view text) {
@@ -26,6 +29,7 @@ void Program::Load(std::string_view text) {
     if (j < n && text_[j] == '\r' && j + 1 < n && text_[j + 1] == '\n') ++j;
     i = j + 1;
   }
+  lineCount_ = int(lines_.size());
   statements_.resize(lines_.size() + 1);
   for (size_t k = 0; k < lines_.size(); ++k) Make(statements_[k], Raw(int(k)));
 }
@@ -60,13 +64,11 @@ void Program::Make(Statement& st, std::string_view text) {
   st.text = TrimLeft(text);
   st.words = SplitWords(st.text);
   st.command = FindCommand(st.words[0]);
+  if (st.command) {
+    st.handler = st.command->handler;
+    st.needsWindow = st.command->needsWindow;
+  }
   st.endsSkip = EqualsUpper(st.words[0], "ENDIF") || EqualsUpper(st.words[0], "ELSE");
-}
-
-const Statement& Program::At(int i) {
-  static const Statement kEmpty{};
-  if (i < 0 || size_t(i) >= statements_.size()) return kEmpty;
-  return statements_[size_t(i)];
 }
 
 const Statement& Program::Tail(std::string_view text) {

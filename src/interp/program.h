@@ -10,11 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "interp/commands.h"
 #include "interp/words.h"
 
 namespace oz {
-
-struct Command;
 
 // Only this many characters of a line are seen; the rest is cut.
 inline constexpr size_t kLineTextLimit = 252;
@@ -29,11 +28,14 @@ struct StatementCache {
 
 // A line (or the part of one after THEN) as the run loop executes it.
 struct Statement {
-  std::string_view text;  // leading blanks and tabs removed
-  Words words;
+  // What the run loop reads on every visit comes first, in one cache line.
   const Command* command = nullptr;  // the dispatch row of word 0, if any
-  bool endsSkip = false;             // word 0 is ELSE or ENDIF, in any case
+  Handler handler = nullptr;         // the row's handler and guard, copied here
+  bool needsWindow = false;
   mutable std::unique_ptr<StatementCache> cache;
+  std::string_view text;  // leading blanks and tabs removed
+  bool endsSkip = false;  // word 0 is ELSE or ENDIF, in any case
+  Words words;
 };
 
 // The cache of type T of statement `st`, made from it on first use.  A
@@ -52,7 +54,7 @@ class Program {
 
   // The number of lines.  The loop visits one more index, which reads as an
   // empty line.
-  int LineCount() const { return int(lines_.size()); }
+  int LineCount() const { return lineCount_; }
 
   // Line i with its line end removed and its leading blanks kept, as the line
   // searches see it; empty outside the script.
@@ -64,19 +66,25 @@ class Program {
   // found.  -1 if there is none.
   int32_t FindHead(std::string_view keyword, std::string_view name);
 
-  // Line i as the loop executes it.
-  const Statement& At(int i);
+  // Line i as the loop executes it; index LineCount() is the empty line
+  // one past the end.
+  const Statement& At(int i) const {
+    if (i < 0 || i > lineCount_) return kEmpty;
+    return statements_[size_t(i)];
+  }
   // The text after THEN in line i, executed as a line of its own.
   const Statement& Tail(std::string_view text);
 
  private:
   static void Make(Statement& st, std::string_view text);
+  static const Statement kEmpty;
 
   std::string text_;
   struct Span {
     size_t begin, size;
   };
   std::vector<Span> lines_;
+  int lineCount_ = 0;
   std::vector<Statement> statements_;  // LineCount()+1 entries, the last one empty
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.

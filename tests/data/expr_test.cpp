@@ -22,7 +22,7 @@ class ExprTest : public testing::Test {
   std::string Eval(std::string_view text) {
     float v = -1;
     oz::Status st = run.interp.EvalExpr(text, v);
-    if (!st) return st.error().message;
+    if (!st) return st.take().message;
     return oz::FormatG9(v);
   }
   oz::test::ScriptRun run;

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   interp->random().Seed(1);
   float v;
-  (void)interp->EvalExpr(std::string_view(reinterpret_cast<const char*>(data), size), v);
+  if (oz::Status st = interp->EvalExpr(std::string_view(reinterpret_cast<const char*>(data), size), v); !st)
+    (void)st.take();
   return 0;
 }
