@@ -207,10 +207,14 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
       if (!vars.HasString(b)) return Status::Error(msg::Quoted(msg::kStringVariableNotFound, c.w5.name));
       const VariableStore::Id to = c.w1.Get(vars);
       if (!vars.HasString(to)) return Ok();
-      std::string joined;
-      joined.reserve(vars.String(a).size() + vars.String(b).size());
-      joined.append(vars.String(a)).append(vars.String(b));
-      vars.SetString(to, joined);
+      if (to != a && to != b) {
+        vars.SetString(to, vars.String(a));
+        vars.AppendString(to, vars.String(b));
+      } else {
+        std::string joined(vars.String(a));
+        joined += vars.String(b);
+        vars.SetString(to, joined);
+      }
       return Ok();
     }
     case StringForm::Left:

@@ -47,6 +47,7 @@ class Lowering {
     ExprInstr in;
     in.op = op;
     in.from = from;
+    in.code = OpCode(op, from);
     in.value = node.value;
     in.node = &node;
     out_.code.push_back(in);
@@ -133,44 +134,62 @@ struct Run {
 
   bool Exec(const ExprCode& e, float* stack, float& out) {
     size_t sp = 0;
+    float r;
+// A binary operator, once for each place its right operand can come from;
+// `l` is the left operand on the stack, and the result replaces it.
+#define OZ_BINARY(OP, STEP)                                  \
+  case OpCode(ExprOp::OP, From::Stack): {                    \
+    r = stack[--sp];                                         \
+    float& l = stack[sp - 1];                                \
+    STEP;                                                    \
+    break;                                                   \
+  }                                                          \
+  case OpCode(ExprOp::OP, From::Const): {                    \
+    r = in.value;                                            \
+    float& l = stack[sp - 1];                                \
+    STEP;                                                    \
+    break;                                                   \
+  }                                                          \
+  case OpCode(ExprOp::OP, From::Var): {                      \
+    if (!Load(in, r)) return false;                          \
+    float& l = stack[sp - 1];                                \
+    STEP;                                                    \
+    break;                                                   \
+  }
     for (const ExprInstr& in : e.code) {
-      float r = 0.0f;
-      switch (in.from) {
-        case From::Stack: r = stack[--sp]; break;
-        case From::Const: r = in.value; break;
-        case From::Var:
-          if (!Load(in, r)) return false;
-          break;
-        case From::None: break;
-      }
-      // + - * / in single precision give exactly the double result rounded
-      // to single, which is what every operator must yield.
-      switch (in.op) {
-        case ExprOp::Const:
-        case ExprOp::Var: stack[sp++] = r; break;
-        case ExprOp::Add: stack[sp - 1] += r; break;
-        case ExprOp::Sub: stack[sp - 1] -= r; break;
-        case ExprOp::Mul: stack[sp - 1] *= r; break;
-        case ExprOp::Div: stack[sp - 1] /= r; break;
-        case ExprOp::Pow: stack[sp - 1] = ToSingle(Power(stack[sp - 1], r)); break;
-        case ExprOp::Exp10: stack[sp - 1] = ToSingle(double(stack[sp - 1]) * Power(10.0, r)); break;
-        case ExprOp::Mod:
-          if (!Modulo(stack[sp - 1], r)) return false;
-          break;
-        case ExprOp::Fail: return Fail(in.node->text);
-        case ExprOp::StrLen:
-          if (!StrLen(in, stack[sp])) return false;
+      switch (in.code) {
+        case OpCode(ExprOp::Const, From::Const): stack[sp++] = in.value; break;
+        case OpCode(ExprOp::Var, From::Var):
+          if (!Load(in, stack[sp])) return false;
           ++sp;
           break;
-        case ExprOp::Instr:
-          if (!Instr(stack[sp])) return false;
-          ++sp;
-          break;
+        // + - * / in single precision give exactly the double result
+        // rounded to single, which is what every operator must yield.
+        OZ_BINARY(Add, l += r)
+        OZ_BINARY(Sub, l -= r)
+        OZ_BINARY(Mul, l *= r)
+        OZ_BINARY(Div, l /= r)
+        OZ_BINARY(Pow, l = ToSingle(Power(l, r)))
+        OZ_BINARY(Exp10, l = ToSingle(double(l) * Power(10.0, r)))
+        OZ_BINARY(Mod, if (!Modulo(l, r)) return false)
         default:
-          if (!Function(in, stack[sp - 1])) return false;
-          break;
+          switch (in.op) {
+            case ExprOp::Fail: return Fail(in.node->text);
+            case ExprOp::StrLen:
+              if (!StrLen(in, stack[sp])) return false;
+              ++sp;
+              break;
+            case ExprOp::Instr:
+              if (!Instr(stack[sp])) return false;
+              ++sp;
+              break;
+            default:
+              if (!Function(in, stack[sp - 1])) return false;
+              break;
+          }
       }
     }
+#undef OZ_BINARY
     out = stack[0];
     return true;
   }

@@ -16,9 +16,13 @@ namespace oz {
 // side, or what a push pushes.
 enum class From : uint8_t { Stack, Const, Var, None };
 
+// An operator and where its operand comes from, as one dispatch code.
+constexpr uint8_t OpCode(ExprOp op, From from) { return uint8_t(uint8_t(op) << 2 | uint8_t(from)); }
+
 struct ExprInstr {
   ExprOp op = ExprOp::Const;  // Const and Var push; binary operators combine; functions apply to the top
   From from = From::None;
+  uint8_t code = 0;  // OpCode(op, from)
   float value = 0.0f;                                   // From::Const
   mutable VariableStore::Id id = VariableStore::kNone;  // From::Var, once found
   const ExprNode* node = nullptr;  // names, argument texts and messages

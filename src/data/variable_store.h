@@ -58,6 +58,10 @@ class VariableStore {
   bool HasString(Id id) const { return id != kNone && (vars_[id].present & Bit(VarType::String)); }
   const std::string& String(Id id) const { return vars_[id].str; }
   void SetString(Id id, std::string_view text) { vars_[id].str.assign(text.substr(0, kStringLimit)); }
+  void AppendString(Id id, std::string_view text) {
+    std::string& s = vars_[id].str;
+    s.append(text.substr(0, kStringLimit - s.size()));
+  }
   const std::string* GetString(std::string_view name) const;
   bool SetStringValue(std::string_view name, std::string_view text);
 
