@@ -56,15 +56,16 @@ def main():
     print(header)
     worst = 0.0
     for name in names:
-        cells, times, mems = [], {}, {}
-        for iname, ext, cmd, env in interps:
-            path = os.path.join(PROGRAMS, f"{name}.{ext}")
-            best, peak = float("inf"), 0
-            for _ in range(args.runs):
-                t, rss = run_once(cmd + [path], env)
-                best, peak = min(best, t), max(peak, rss)
-            times[iname], mems[iname] = best, peak / 1024.0
-            cells.append(f"{best:8.3f}s {peak / 1024.0:6.1f}M")
+        # Runs are interleaved, so that a slow spell of the machine falls on
+        # every interpreter alike.
+        times = {iname: float("inf") for iname, *_ in interps}
+        peaks = {iname: 0 for iname, *_ in interps}
+        for _ in range(args.runs):
+            for iname, ext, cmd, env in interps:
+                t, rss = run_once(cmd + [os.path.join(PROGRAMS, f"{name}.{ext}")], env)
+                times[iname], peaks[iname] = min(times[iname], t), max(peaks[iname], rss)
+        mems = {k: v / 1024.0 for k, v in peaks.items()}
+        cells = [f"{times[k]:8.3f}s {mems[k]:6.1f}M" for k, *_ in interps]
         fastest_peer = min(v for k, v in times.items() if k != "ozrun")
         ratio = times["ozrun"] / fastest_peer
         worst = max(worst, ratio)

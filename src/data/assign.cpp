@@ -49,7 +49,7 @@ struct CountWord {
 struct AssignCache : StatementCache {
   explicit AssignCache(const Statement& st);
 
-  enum class Shape { NoEqual, NoName, Ok } shape = Shape::Ok;
+  enum class Shape { Ok, NoEqual, NoName } shape = Shape::Ok;
   NameRef target;          // the name before "="
   std::string_view expr;   // a numeric assignment's expression
   const ExprCode* tree = nullptr;
@@ -239,8 +239,8 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
 
 Status Assign(Interpreter& m, const Statement& st) {
   AssignCache& c = CacheOf<AssignCache>(st);
-  if (c.shape == AssignCache::Shape::NoEqual) return Status::Error(msg::kLetWrongParams);
-  if (c.shape == AssignCache::Shape::NoName) return Status::Error(msg::kLetNotExists);
+  if (c.shape != AssignCache::Shape::Ok)
+    return Status::Error(c.shape == AssignCache::Shape::NoEqual ? msg::kLetWrongParams : msg::kLetNotExists);
 
   VariableStore& vars = m.vars();
   const VariableStore::Id id = c.target.Get(vars);

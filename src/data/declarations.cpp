@@ -1,4 +1,5 @@
 // DEFNUM, DEFINT, DEFSTR, DEFLSTR and DEFFILE.
+#include <charconv>
 #include <string>
 
 #include "data/text.h"
@@ -28,12 +29,16 @@ Status DeclareElements(Interpreter& m, std::string_view word, VarType type) {
   const int32_t last = RoundToInt(Val(sizeText) - 1.0);
   if (last < 0) return Ok();
   if (size_t(last) >= kMaxArrayElements) return Status::Error(msg::Quoted(msg::kArrayTooLarge, word));
+  m.vars().Reserve(size_t(last) + 1);
   std::string name(word.substr(0, open));
   name += '.';
   const size_t baseLen = name.size();
   for (int32_t i = 0; i <= last; ++i) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, i);
+    (void)ec;
     name.resize(baseLen);
-    name += std::to_string(i);
+    name.append(digits, end);
     if (Status st = Declare(m, name, type); !st) return st;
   }
   return Ok();

@@ -198,11 +198,12 @@ struct Run {
 bool Run::StrLen(const ExprInstr& in, float& out) {
   // The name comes from the line, which is part of the program's unchanging
   // text: the same line start means the same name.
-  if (in.line != ctx.line.data()) {
+  const std::string_view line = *ctx.line;
+  if (in.line != line.data()) {
     std::string_view rest;
     in.lineName = NameRef{};
-    BracketedName(ctx.line, in.lineName.name, rest);
-    in.line = ctx.line.data();
+    BracketedName(line, in.lineName.name, rest);
+    in.line = line.data();
   }
   const VariableStore::Id id = in.lineName.Get(ctx.vars);
   if (!ctx.vars.HasString(id)) return Fail(msg::Quoted(msg::kStringVariableNotFound, in.lineName.name));
@@ -212,7 +213,7 @@ bool Run::StrLen(const ExprInstr& in, float& out) {
 
 bool Run::Instr(float& out) {
   std::string_view first, second;
-  BracketedName(ctx.line, first, second);
+  BracketedName(*ctx.line, first, second);
   const std::string& hay = StringOrDefer(ctx, first);
   const std::string& needle = StringOrDefer(ctx, second);
   const size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);

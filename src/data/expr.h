@@ -24,7 +24,9 @@ struct ExprCode;
 struct EvalContext {
   const VariableStore& vars;
   Random& rnd;
-  const std::string_view& line;  // the current line: STRLEN and INSTR read their names from it
+  // The current line (kept by the run loop): STRLEN and INSTR read their
+  // names from it.
+  const std::string_view* const& line;
   // A missing string in INSTR is reported after the command finishes.
   std::optional<ScriptError>& deferred;
   bool& attention;      // raised with `deferred`, for the run loop to look

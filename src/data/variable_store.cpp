@@ -1,5 +1,7 @@
 #include "data/variable_store.h"
 
+#include <algorithm>
+
 #include "data/text.h"
 
 namespace oz {
@@ -35,6 +37,14 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
     case VarType::None: break;
   }
   return true;
+}
+
+void VariableStore::Reserve(size_t more) {
+  const size_t want = std::min(vars_.size() + more, kMaxVariables);
+  if (want <= vars_.capacity()) return;
+  vars_.reserve(want);
+  names_.reserve(want);
+  index_.reserve(want);
 }
 
 VariableStore::Id VariableStore::Find(std::string_view name) const {

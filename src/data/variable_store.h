@@ -43,6 +43,9 @@ class VariableStore {
   // False when the store is full.
   bool Declare(std::string_view name, VarType type);
 
+  // Room for `more` names beyond those there are (an array about to be declared).
+  void Reserve(size_t more);
+
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
   VarType TypeOf(Id id) const { return id == kNone ? VarType::None : vars_[id].newest; }

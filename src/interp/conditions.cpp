@@ -165,55 +165,49 @@ size_t FindThen(std::string_view text) {
 
 // An IF line, parsed once.
 struct IfCache : StatementCache {
-  explicit IfCache(const Statement& st) : condition(st) {
-    const size_t then = FindThen(st.text);
-    single = then != std::string_view::npos;
-    if (single) {
-      tailText = TrimLeft(st.text.substr(then + 6));
+  IfCache(const Statement& st, Program& program) : condition(st) {
+    if (const size_t then = FindThen(st.text); then != std::string_view::npos) {
+      form = Form::Single;
+      tail = &program.Tail(TrimLeft(st.text.substr(then + 6)));
       return;
     }
     const Words& w = st.words;
-    noCondition = w[1].empty() || w[2].empty() || w[3].empty();
     const std::string upper = Upper(st.text);
     andAt = upper.find("AND ");
     orAt = upper.find(" OR ");
+    if (w[1].empty() || w[2].empty() || w[3].empty()) form = Form::NoCondition;
+    else if (andAt != std::string::npos || orAt != std::string::npos) form = Form::Compound;
+    else form = Form::Block;
   }
 
+  // IF ... THEN statement; a block IF with one condition, or with AND / OR.
+  enum class Form : uint8_t { Single, Block, Compound, NoCondition } form;
   SimpleCondition condition;
-  bool single = false;           // IF ... THEN statement
-  std::string_view tailText;     // the statement after THEN
-  const Statement* tail = nullptr;
-  bool noCondition = false;
+  const Statement* tail = nullptr;  // the statement after THEN
   size_t andAt = std::string::npos, orAt = std::string::npos;
 };
 
 }  // namespace
 
 Status CmdIf(Interpreter& m, const Statement& st) {
-  IfCache& c = CacheOf<IfCache>(st);
+  const IfCache& c = CacheOf<IfCache>(st, m.program());
   RunState& s = m.state();
-  if (c.single) {
-    Truth t;
+  if (c.form == IfCache::Form::Single || c.form == IfCache::Form::Block) {
+    Truth t = Truth::Unknown;
     if (!c.condition.EvaluateInLine(m.vars(), t)) {
       if (Status r = c.condition.Evaluate(m, t); !r) return r;
     }
-    if (t == Truth::True) {
-      if (!c.tail) c.tail = &m.program().Tail(c.tailText);
-      m.RunNext(*c.tail);
+    if (c.form == IfCache::Form::Single) {
+      if (t == Truth::True) m.RunNext(*c.tail);
+    } else if (t == Truth::True) {
+      s.elseFlag = false;
+    } else if (t == Truth::False) {
+      s.elseFlag = s.skip = true;
     }
     return Ok();
   }
 
-  if (c.noCondition) return Status::Error(msg::kIfWithoutCondition);
-  if (c.andAt == std::string::npos && c.orAt == std::string::npos) {
-    Truth t;
-    if (!c.condition.EvaluateInLine(m.vars(), t)) {
-      if (Status r = c.condition.Evaluate(m, t); !r) return r;
-    }
-    if (t == Truth::True) s.elseFlag = false;
-    else if (t == Truth::False) s.elseFlag = s.skip = true;
-    return Ok();
-  }
+  if (c.form == IfCache::Form::NoCondition) return Status::Error(msg::kIfWithoutCondition);
   bool result = false;
   if (c.andAt != std::string::npos) {
     if (Status r = Compound(m, st.text, c.andAt, 4, true, result); !r) return r;

@@ -16,7 +16,7 @@ void Interpreter::Reset() {
   returnStack_.Clear();
   state_ = RunState{};
   deferred_.reset();
-  lineText_ = {};
+  lineText_ = &kNoLine;
   linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
 }
 
@@ -41,16 +41,18 @@ void Interpreter::RunLoop() {
   s.currentLine = s.startLine;
   s.leaveLoop = false;
   attention_ = false;
-  const int32_t last = program_.LineCount();
+  // The script does not change while the loop runs.
+  const Statement* const lines = program_.Lines();
+  const uint32_t last = uint32_t(program_.LineCount());
   for (;;) {
-    if (s.currentLine > last) return;
+    if (uint32_t(s.currentLine) > last) return;
     if (--linesLeft_ == 0) {
       Report(ScriptError{std::string(msg::kLineLimit)});
       return;
     }
     if (s.noSleep) host_.ProcessPendingEvents();
 
-    const Statement* st = &program_.At(s.currentLine);
+    const Statement* st = lines + s.currentLine;
     if (s.skip) {
       if (!st->endsSkip) {
         ++s.currentLine;
@@ -59,7 +61,7 @@ void Interpreter::RunLoop() {
       s.skip = false;
     }
     for (;;) {
-      lineText_ = st->text;
+      lineText_ = &st->text;
       Status result;
       if (st->handler) {
         if (st->needsWindow && !host_.WindowOpen()) result = Status::Error(msg::kWindowNotOpen);

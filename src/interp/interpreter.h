@@ -69,7 +69,7 @@ class Interpreter {
   Random& random() { return random_; }
 
   // The text of the line being executed (after a THEN cut, its tail).
-  std::string_view lineText() const { return lineText_; }
+  std::string_view lineText() const { return *lineText_; }
 
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
@@ -118,7 +118,8 @@ class Interpreter {
   ReturnStack returnStack_;
   Random random_;
   int decimals_ = 2;  // kept across runs
-  std::string_view lineText_;
+  static constexpr std::string_view kNoLine{};
+  const std::string_view* lineText_ = &kNoLine;
   std::optional<ScriptError> deferred_;
   // Raised by anything that needs the loop to look after a line: leaving the
   // loop, a THEN tail, an error deferred to the end of the command.

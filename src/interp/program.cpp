@@ -15,6 +15,7 @@ void Program::Clear() {
   heads_.clear();
   headsBuilt_ = false;
   lineCount_ = 0;
+  statements_.resize(1);  // an empty program is one empty line
 }
 
 void Program::Load(std::string_view text) {

@@ -48,6 +48,7 @@ T& CacheOf(const Statement& st, Args&&... args) {
 
 class Program {
  public:
+  Program() { Clear(); }
   // CR LF, LF and CR each end a line; a final line needs no line end.
   void Load(std::string_view text);
   void Clear();
@@ -72,6 +73,8 @@ class Program {
     if (i < 0 || i > lineCount_) return kEmpty;
     return statements_[size_t(i)];
   }
+  // Lines 0 to LineCount(), for the run loop.
+  const Statement* Lines() const { return statements_.data(); }
   // The text after THEN in line i, executed as a line of its own.
   const Statement& Tail(std::string_view text);
 

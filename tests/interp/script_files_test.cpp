@@ -1,6 +1,7 @@
 // Every tests/scripts/<feature>/<case>.obx runs on the core; its transcript
 // (the report shown, then the variable dump) must equal <case>.expected.
 // A script whose first line is "' no-check" runs without the IF/ENDIF check.
+// tests/regression/fuzz holds fuzzer inputs, checked by their own test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ std::vector<fs::path> ScriptFiles() {
   for (const auto& dir : {fs::path(OZ_SCRIPT_DIR) / "scripts", fs::path(OZ_SCRIPT_DIR) / "regression"}) {
     if (!fs::exists(dir)) continue;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-      if (e.path().extension() == ".obx") files.push_back(e.path());
+      if (e.path().extension() == ".obx" && e.path().parent_path().filename() != "fuzz") files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
   return files;
