@@ -169,6 +169,10 @@ struct IfCache : StatementCache {
     if (const size_t then = FindThen(st.text); then != std::string_view::npos) {
       form = Form::Single;
       tail = &program.Tail(TrimLeft(st.text.substr(then + 6)));
+      // IF ... THEN GOTO label, with a label that exists: the IF jumps
+      // itself, as the GOTO would.  (A missing label is left to the GOTO,
+      // which reports it.)
+      if (tail->handler == CmdGoto) jumpTo = program.FindHead("LABEL", tail->words[1]);
       return;
     }
     const Words& w = st.words;
@@ -184,6 +188,7 @@ struct IfCache : StatementCache {
   enum class Form : uint8_t { Single, Block, Compound, NoCondition } form;
   SimpleCondition condition;
   const Statement* tail = nullptr;  // the statement after THEN
+  int32_t jumpTo = -1;              // the line a THEN GOTO goes to
   size_t andAt = std::string::npos, orAt = std::string::npos;
 };
 
@@ -198,7 +203,10 @@ Status CmdIf(Interpreter& m, const Statement& st) {
       if (Status r = c.condition.Evaluate(m, t); !r) return r;
     }
     if (c.form == IfCache::Form::Single) {
-      if (t == Truth::True) m.RunNext(*c.tail);
+      if (t == Truth::True) {
+        if (c.jumpTo >= 0) s.currentLine = c.jumpTo;
+        else m.RunNext(*c.tail);
+      }
     } else if (t == Truth::True) {
       s.elseFlag = false;
     } else if (t == Truth::False) {
