@@ -3,18 +3,22 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
-oz_ensure_packages "${OZ_PACKAGES[@]}"
+oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Prints the summary, or everything when a test failed.
+# Prints the summary, or everything when a test failed; counts what passed.
+passed=0
 run_suite() {
-  local log
+  local log n
   log=$(mktemp)
   if ctest --test-dir "$1" -j2 --output-on-failure >"$log" 2>&1; then
     tail -n 3 "$log"
+    n=$(grep -o 'tests passed, 0 tests failed out of [0-9]*' "$log" | grep -o '[0-9]*$')
+    passed=$((passed + ${n:-0}))
+    rm -f "$log"
   else
     cat "$log"
     exit 1
@@ -30,3 +34,26 @@ echo "== build (address and undefined-behaviour sanitizers)"
 oz_build build-asan -DCMAKE_BUILD_TYPE=Debug -DOZ_SANITIZE=ON
 echo "== tests (address and undefined-behaviour sanitizers)"
 run_suite "$OZ_ROOT/build-asan"
+
+# A short coverage-guided run of each fuzz target over its corpus: a crash,
+# a sanitizer report, a leak or a hang fails the suite.  What it finds new
+# goes to a scratch folder, not into the repository.
+echo "== fuzz (${OZ_FUZZ_SECONDS:-60} s per target)"
+oz_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOZ_FUZZ=ON
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for target in script expr; do
+  mkdir -p "$scratch/$target"
+  if ! "$OZ_ROOT/build-fuzz/bin/fuzz_$target" -max_total_time="${OZ_FUZZ_SECONDS:-60}" -timeout=30 \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$scratch/" \
+      "$scratch/$target" "$OZ_ROOT/tests/fuzz/corpus/$target" >"$scratch/$target.log" 2>&1; then
+    tail -n 60 "$scratch/$target.log"
+    echo "fuzz_$target failed; the input is in the log above"
+    exit 1
+  fi
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$scratch/$target.log" | grep -o '[0-9]*$')
+  echo "fuzz_$target: ${runs:-?} inputs, no finding"
+  passed=$((passed + 1))
+done
+
+echo "suite: $passed passed, 0 failed"
