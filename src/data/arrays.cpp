@@ -85,30 +85,51 @@ struct ElementCache : StatementCache {
 
 }  // namespace
 
-Status CmdSetNumDim(Interpreter& m, const Statement& st) {
+namespace {
+
+// The checks every array command makes, in their order: "=" as word 2, an
+// element word with ".", and a plain variable of the command's type on the
+// other side.  SETSTRDIM names the word that is no element; the others do not.
+struct ArrayLine {
+  int elementWord, valueWord;
+  VarType type;
+  bool namesNonElement;
+};
+
+Status Check(Interpreter& m, const Statement& st, const ArrayLine& line, ElementCache*& cache,
+             VariableStore::Id& value) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
-  if (!HasDot(w[1])) return Status::Error(msg::kNotArrayElement);
-  ElementCache& c = CacheOf<ElementCache>(st, 1, 3);
+  if (!HasDot(w[line.elementWord]))
+    return Status::Error(line.namesNonElement ? msg::Quoted(msg::kNotArrayElement, w[line.elementWord])
+                                              : std::string(msg::kNotArrayElement));
+  cache = &CacheOf<ElementCache>(st, line.elementWord, line.valueWord);
+  value = cache->value.Get(m.vars());
+  if (m.vars().TypeOf(value) != line.type)
+    return Status::Error(msg::Quoted(msg::kVariableWrongType, w[line.valueWord]));
+  return Ok();
+}
+
+}  // namespace
+
+Status CmdSetNumDim(Interpreter& m, const Statement& st) {
+  ElementCache* c;
+  VariableStore::Id value;
+  if (Status s = Check(m, st, {1, 3, VarType::Numeric, false}, c, value); !s) return s;
   VariableStore& vars = m.vars();
-  const VariableStore::Id value = c.value.Get(vars);
-  if (vars.TypeOf(value) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
   bool indexDeclared;
-  const VariableStore::Id element = c.Element(vars, c.NumericIndex(vars, indexDeclared));
+  const VariableStore::Id element = c->Element(vars, c->NumericIndex(vars, indexDeclared));
   if (vars.HasNumeric(element)) vars.SetNumeric(element, vars.Numeric(value));
   return Ok();
 }
 
 Status CmdGetNumDim(Interpreter& m, const Statement& st) {
-  const Words& w = st.words;
-  if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
-  if (!HasDot(w[3])) return Status::Error(msg::kNotArrayElement);
-  ElementCache& c = CacheOf<ElementCache>(st, 3, 1);
+  ElementCache* c;
+  VariableStore::Id target;
+  if (Status s = Check(m, st, {3, 1, VarType::Numeric, false}, c, target); !s) return s;
   VariableStore& vars = m.vars();
-  const VariableStore::Id target = c.value.Get(vars);
-  if (vars.TypeOf(target) != VarType::Numeric) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
   bool indexDeclared;
-  const VariableStore::Id element = c.Element(vars, c.NumericIndex(vars, indexDeclared));
+  const VariableStore::Id element = c->Element(vars, c->NumericIndex(vars, indexDeclared));
   const bool found = vars.HasNumeric(element);
   if (!found && !indexDeclared) return Status::Silent();
   vars.SetNumeric(target, found ? vars.Numeric(element) : 0.0f);
@@ -116,28 +137,22 @@ Status CmdGetNumDim(Interpreter& m, const Statement& st) {
 }
 
 Status CmdSetStrDim(Interpreter& m, const Statement& st) {
-  const Words& w = st.words;
-  if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
-  if (!HasDot(w[1])) return Status::Error(msg::Quoted(msg::kNotArrayElement, w[1]));
-  ElementCache& c = CacheOf<ElementCache>(st, 1, 3);
+  ElementCache* c;
+  VariableStore::Id value;
+  if (Status s = Check(m, st, {1, 3, VarType::String, true}, c, value); !s) return s;
   VariableStore& vars = m.vars();
-  const VariableStore::Id value = c.value.Get(vars);
-  if (vars.TypeOf(value) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[3]));
-  const VariableStore::Id element = c.Element(vars, c.RoundedIndex(vars));
+  const VariableStore::Id element = c->Element(vars, c->RoundedIndex(vars));
   if (!vars.HasString(element)) return Status::Silent();
   if (element != value) vars.SetString(element, vars.String(value));
   return Ok();
 }
 
 Status CmdGetStrDim(Interpreter& m, const Statement& st) {
-  const Words& w = st.words;
-  if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
-  if (!HasDot(w[3])) return Status::Error(msg::kNotArrayElement);
-  ElementCache& c = CacheOf<ElementCache>(st, 3, 1);
+  ElementCache* c;
+  VariableStore::Id target;
+  if (Status s = Check(m, st, {3, 1, VarType::String, false}, c, target); !s) return s;
   VariableStore& vars = m.vars();
-  const VariableStore::Id target = c.value.Get(vars);
-  if (vars.TypeOf(target) != VarType::String) return Status::Error(msg::Quoted(msg::kVariableWrongType, w[1]));
-  const VariableStore::Id element = c.Element(vars, c.RoundedIndex(vars));
+  const VariableStore::Id element = c->Element(vars, c->RoundedIndex(vars));
   if (!vars.HasString(element)) return Status::Silent();
   if (element != target) vars.SetString(target, vars.String(element));
   return Ok();

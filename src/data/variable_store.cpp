@@ -98,29 +98,31 @@ bool VariableStore::SetLongStringValue(std::string_view name, std::string_view t
   return v != nullptr;
 }
 
+// Integers and file slots: the same last-read / write-all rules on a 32-bit field.
+template <int32_t VariableStore::Var::*Field>
+bool VariableStore::GetScalar(std::string_view name, VarType table, int32_t& out) const {
+  const Var* v = Lookup(name, table);
+  out = v ? v->*Field : 0;
+  return v != nullptr;
+}
+
+template <int32_t VariableStore::Var::*Field>
+bool VariableStore::SetScalar(std::string_view name, VarType table, int32_t value) {
+  Var* v = Lookup(name, table);
+  if (v) v->*Field = value;
+  return v != nullptr;
+}
+
 bool VariableStore::GetIntegerValue(std::string_view name, int32_t& out) const {
-  const Var* v = Lookup(name, VarType::Integer);
-  out = v ? v->integer : 0;
-  return v != nullptr;
+  return GetScalar<&Var::integer>(name, VarType::Integer, out);
 }
-
-bool VariableStore::SetIntegerValue(std::string_view name, int32_t value) {
-  Var* v = Lookup(name, VarType::Integer);
-  if (v) v->integer = value;
-  return v != nullptr;
+bool VariableStore::SetIntegerValue(std::string_view name, int32_t v) {
+  return SetScalar<&Var::integer>(name, VarType::Integer, v);
 }
-
 bool VariableStore::GetFileSlot(std::string_view name, int32_t& out) const {
-  const Var* v = Lookup(name, VarType::File);
-  out = v ? v->file : 0;
-  return v != nullptr;
+  return GetScalar<&Var::file>(name, VarType::File, out);
 }
-
-bool VariableStore::SetFileSlot(std::string_view name, int32_t value) {
-  Var* v = Lookup(name, VarType::File);
-  if (v) v->file = value;
-  return v != nullptr;
-}
+bool VariableStore::SetFileSlot(std::string_view name, int32_t v) { return SetScalar<&Var::file>(name, VarType::File, v); }
 
 namespace {
 void AppendQuoted(std::string& out, const std::string& s) {

@@ -99,6 +99,10 @@ class VariableStore {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
+  template <int32_t Var::*Field>
+  bool GetScalar(std::string_view name, VarType table, int32_t& out) const;
+  template <int32_t Var::*Field>
+  bool SetScalar(std::string_view name, VarType table, int32_t value);
   const Var* Lookup(std::string_view name, VarType table) const;
   Var* Lookup(std::string_view name, VarType table);
 

@@ -68,14 +68,11 @@ class Interpreter {
   void setDecimals(int d) { decimals_ = d; }
   Random& random() { return random_; }
 
-  // The text of the line being executed (after a THEN cut, its tail).
-  std::string_view lineText() const { return *lineText_; }
-
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
   const ExprCode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
-  Status Evaluate(const ExprCode& expr, float& out) { return Evaluator::Evaluate(expr, evalContext_, out); }
-  // The same, for hot paths: false on error, with the message in EvalFailure().
+  // A compiled expression's value: false on error, with the message in
+  // TakeEvalFailure().
   bool Evaluate(const ExprCode& expr, float& out, std::nullptr_t) {
     return Evaluator::Evaluate(expr, evalContext_, out, nullptr);
   }

@@ -13,12 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using oz::test::ReadFile;
 
 TEST(FuzzRegression, EveryFoundInputRunsToItsReport) {
   const fs::path dir = fs::path(OZ_SCRIPT_DIR) / "regression" / "fuzz";

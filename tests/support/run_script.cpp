@@ -1,6 +1,16 @@
 #include "support/run_script.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace oz::test {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string s;

@@ -1,6 +1,7 @@
 // Runs script text on the core with a recording host.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "interp/interpreter.h"
@@ -24,6 +25,9 @@ struct ScriptRun {
     return s ? *s : std::string("<none>");
   }
 };
+
+// A file's bytes, or "" when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 // Builds a script from lines joined with CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines);
