@@ -15,7 +15,9 @@ TEST(Commands, LookupIgnoresCaseAndFindsTheFirstRow) {
     const bool first = seen.insert(c.word).second;
     std::string lower(c.word);
     for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    if (first) EXPECT_EQ(oz::FindCommand(lower), &c) << c.word;
+    if (first) {
+      EXPECT_EQ(oz::FindCommand(lower), &c) << c.word;
+    }
   }
   const struct {
     const char* word;
