@@ -9,6 +9,7 @@
 namespace oz {
 
 void Interpreter::Reset() {
+  ++resets_;
   program_.Clear();
   evaluator_.Clear();
   vars_.Clear();
@@ -41,16 +42,21 @@ void Interpreter::RunLoop() {
   s.currentLine = s.startLine;
   s.leaveLoop = false;
   attention_ = false;
-  // The script does not change while the loop runs.
+  // The script does not change while the loop runs, unless an event the
+  // host delivers ends the run (checked below).
   const Statement* const lines = program_.Lines();
   const uint32_t last = uint32_t(program_.LineCount());
+  const uint64_t resets = resets_;
   for (;;) {
     if (uint32_t(s.currentLine) > last) return;
     if (--linesLeft_ == 0) {
       Report(ScriptError{std::string(msg::kLineLimit)});
       return;
     }
-    if (s.noSleep) host_.ProcessPendingEvents();
+    if (s.noSleep) {
+      host_.ProcessPendingEvents();
+      if (resets_ != resets || s.stop) return;
+    }
 
     const Statement* st = lines + s.currentLine;
     if (s.skip) {

@@ -125,6 +125,9 @@ class Interpreter {
   // Lines the loop may still run before the line limit stops it.
   uint64_t lineLimit_ = 0;
   uint64_t linesLeft_ = UINT64_MAX;
+  // Counts resets: a loop that lets the host deliver events checks it after,
+  // since an event may end the run and drop the script it was walking.
+  uint64_t resets_ = 0;
 };
 
 }  // namespace oz

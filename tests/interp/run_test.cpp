@@ -104,3 +104,32 @@ TEST(Run, WaitLeavesTheStartLineAfterTheWaitLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Delivering pending events may end the run (the user closed the window).
+class ClosingHost : public oz::test::RecordingHost {
+ public:
+  void ProcessPendingEvents() override {
+    if (++calls == 3) interp->Reset();
+  }
+  oz::Interpreter* interp = nullptr;
+  int calls = 0;
+};
+
+TEST(Run, ALoopStopsWhenAnEventEndsTheRunUnderIt) {
+  ClosingHost host;
+  oz::Interpreter interp(host);
+  host.interp = &interp;
+  interp.StartRun("DEFNUM n\nWAIT\nLABEL top\nn = n + 1\nGOTO top\n");
+  ASSERT_TRUE(interp.state().waitReached);
+  // An endless loop after WAIT, run with events delivered between lines (as
+  // NOSLEEP asks); the third delivery ends the run under it.
+  interp.state().noSleep = true;
+  interp.RunLoop();
+  EXPECT_EQ(host.calls, 3);
+  EXPECT_EQ(interp.program().LineCount(), 0);
+  EXPECT_TRUE(host.errors.empty());
+}
+
+}  // namespace
