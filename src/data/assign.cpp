@@ -250,7 +250,7 @@ Status Assign(Interpreter& m, const Statement& st) {
     case VarType::Numeric: {
       if (!c.tree) c.tree = m.CompileExpr(c.expr);
       float v;
-      if (!EvaluateInLine(*c.tree, vars, v) && !m.Evaluate(*c.tree, v, nullptr))
+      if (!EvaluateInLine(*c.tree, vars, v) && !m.Evaluate(*c.tree, v))
         return ScriptError{m.TakeEvalFailure()};
       vars.SetNumeric(id, v);
       return Ok();

@@ -290,7 +290,7 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
   return it->second.get();
 }
 
-bool Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out, std::nullptr_t) {
+bool Evaluator::TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out) {
   if (EvaluateInLine(code, ctx.vars, out)) return true;
   if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
   if (Run{ctx}.Exec(code, ctx.stack.data(), out)) return true;
@@ -299,7 +299,7 @@ bool Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out, std
 }
 
 Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (Evaluate(code, ctx, out, nullptr)) return Ok();
+  if (TryEvaluate(code, ctx, out)) return Ok();
   return ScriptError{std::move(ctx.failure)};
 }
 

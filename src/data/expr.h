@@ -50,7 +50,7 @@ class Evaluator {
   static Status Evaluate(const ExprCode& code, EvalContext& ctx, float& out);
   // The same without building a Status: false on error, with the message
   // left in ctx.failure.
-  static bool Evaluate(const ExprCode& code, EvalContext& ctx, float& out, std::nullptr_t);
+  static bool TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out);
 
   // Forgets every compiled text.  Compiled forms remember where variables
   // live in the store, so this must go with every VariableStore::Clear().

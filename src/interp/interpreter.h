@@ -48,8 +48,9 @@ class Interpreter {
   // script's text is dropped together with the variables it points into.
   void Reset();
 
-  // The run loop stops, as a silent error does, after this many more lines
-  // (a guard for hosts that run untrusted text unattended).  0: no limit.
+  // A run that executes more lines than this ends with "Message:Line limit
+  // reached!" (a guard for hosts that run untrusted text unattended).  0: no
+  // limit.
   void SetLineLimit(uint64_t lines) {
     lineLimit_ = lines;
     linesLeft_ = lines ? lines + 1 : UINT64_MAX;
@@ -73,9 +74,7 @@ class Interpreter {
   const ExprCode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
   // A compiled expression's value: false on error, with the message in
   // TakeEvalFailure().
-  bool Evaluate(const ExprCode& expr, float& out, std::nullptr_t) {
-    return Evaluator::Evaluate(expr, evalContext_, out, nullptr);
-  }
+  bool Evaluate(const ExprCode& expr, float& out) { return Evaluator::TryEvaluate(expr, evalContext_, out); }
   std::string TakeEvalFailure() { return std::move(evalContext_.failure); }
 
   // What a handler asks of the loop after its line.
@@ -105,7 +104,6 @@ class Interpreter {
   bool Stopped() const { return state_.stop; }
 
  private:
-
   ScriptHost& host_;
   RunState state_;
   VariableStore vars_;
