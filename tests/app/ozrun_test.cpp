@@ -79,4 +79,17 @@ TEST(Ozrun, UsageErrorsExitTwo) {
   }
 }
 
+TEST(Ozrun, EveryExampleRunsCleanly) {
+  int examples = 0;
+  for (const auto& e : std::filesystem::directory_iterator(OZ_EXAMPLES_DIR)) {
+    if (e.path().extension() != ".obx") continue;
+    ++examples;
+    Result r = RunOzrun("--headless --dump-vars SCRIPT", Slurp(e.path().string()));
+    EXPECT_EQ(r.exitCode, 0) << e.path();
+    EXPECT_EQ(r.err, "") << e.path();
+    EXPECT_NE(r.out, "") << e.path();
+  }
+  EXPECT_GE(examples, 3);
+}
+
 }  // namespace
