@@ -29,6 +29,7 @@ Status DeclareElements(Interpreter& m, std::string_view word, VarType type) {
   const int32_t last = RoundToInt(Val(sizeText) - 1.0);
   if (last < 0) return Ok();
   if (size_t(last) >= kMaxArrayElements) return Status::Error(msg::Quoted(msg::kArrayTooLarge, word));
+  if (!m.Charge(uint64_t(last) + 1)) return Status::Error(msg::kLineLimit);
   m.vars().Reserve(size_t(last) + 1);
   std::string name(word.substr(0, open));
   name += '.';

@@ -50,7 +50,8 @@ class Interpreter {
 
   // A run that executes more lines than this ends with "Message:Line limit
   // reached!" (a guard for hosts that run untrusted text unattended).  0: no
-  // limit.
+  // limit.  Each array element a declaration makes counts as a line too, so
+  // that the limit bounds the work and not only the lines.
   void SetLineLimit(uint64_t lines) {
     lineLimit_ = lines;
     linesLeft_ = lines ? lines + 1 : UINT64_MAX;
@@ -76,6 +77,16 @@ class Interpreter {
   // TakeEvalFailure().
   bool Evaluate(const ExprCode& expr, float& out) { return Evaluator::TryEvaluate(expr, evalContext_, out); }
   std::string TakeEvalFailure() { return std::move(evalContext_.failure); }
+
+  // Counts `lines` more against the line limit; false when that passes it.
+  bool Charge(uint64_t lines) {
+    if (lines >= linesLeft_) {
+      linesLeft_ = 1;
+      return false;
+    }
+    linesLeft_ -= lines;
+    return true;
+  }
 
   // What a handler asks of the loop after its line.
   void LeaveLoop() {

@@ -1,5 +1,5 @@
 // Inputs the fuzzers found: each runs to its end, as the fuzz target runs it
-// (both with and without the IF/ENDIF check, with a line limit), and shows
+// (both with and without the IF/ENDIF check, with its line limit of 20,000), and shows
 // the report in <input>.report (empty: none).
 #include <gtest/gtest.h>
 

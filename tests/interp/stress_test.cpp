@@ -82,3 +82,19 @@ TEST(Stress, ALongRunawayLoopStopsAtTheLineLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Stress, DeclaredElementsCountAgainstTheLineLimit) {
+  oz::test::ScriptRun run;
+  run.interp.SetLineLimit(100'000);
+  run.interp.StartRun("DEFNUM n\nLABEL again\nDEFSTR s[30000]\nn = n + 1\nGOTO again\n");
+  EXPECT_EQ(run.Error(), "Message:Line limit reached!,line: 3");
+  EXPECT_EQ(run.Num("n"), 3.0f);
+
+  oz::test::ScriptRun unlimited;
+  unlimited.interp.StartRun("DEFNUM n\nDEFSTR s[30000]\nn = 1\n");
+  EXPECT_EQ(unlimited.Error(), "");
+}
+
+}  // namespace
