@@ -19,14 +19,6 @@ Truth FromBool(bool b) { return b ? Truth::True : Truth::False; }
 // Numbers are single precision everywhere, literals in conditions included.
 float Literal(std::string_view w) { return ToSingle(Val(w)); }
 
-Truth CompareNumbers(float l, std::string_view op, float r) {
-  if (op == "=") return FromBool(l == r);
-  if (op == "<>") return FromBool(l != r);
-  if (op == "<") return FromBool(l < r);
-  if (op == ">") return FromBool(l > r);
-  return Truth::Unknown;
-}
-
 enum class CompareOp { Equal, NotEqual, Less, Greater, Not, Other };
 
 CompareOp ToCompareOp(std::string_view op) {
@@ -36,6 +28,17 @@ CompareOp ToCompareOp(std::string_view op) {
   if (op == ">") return CompareOp::Greater;
   if (op == "NOT") return CompareOp::Not;
   return CompareOp::Other;
+}
+
+// Numbers know = <> < >; any other operator decides nothing.
+Truth CompareNumbers(CompareOp op, float l, float r) {
+  switch (op) {
+    case CompareOp::Equal: return FromBool(l == r);
+    case CompareOp::NotEqual: return FromBool(l != r);
+    case CompareOp::Less: return FromBool(l < r);
+    case CompareOp::Greater: return FromBool(l > r);
+    default: return Truth::Unknown;
+  }
 }
 
 // "a op b" from words 1 to 3, parsed once.
@@ -50,8 +53,8 @@ struct SimpleCondition {
     rightIsName = StartsName(w[3]);
     if (rightIsNumber) number = Literal(w[3]);
     // A string is compared with a quoted text after the operator if there is one.
-    const size_t after = size_t(w[2].data() + w[2].size() - st.text.data());
-    const size_t q1 = w[2].empty() ? std::string_view::npos : st.text.find('"', after);
+    const size_t q1 = w[2].empty() ? std::string_view::npos
+                                   : st.text.find('"', size_t(w[2].data() + w[2].size() - st.text.data()));
     const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
     hasQuoted = q2 != std::string_view::npos;
     if (hasQuoted) quoted = st.text.substr(q1 + 1, q2 - q1 - 1);
@@ -65,7 +68,7 @@ struct SimpleCondition {
     if (rightIsNumber) r = number;
     else if (!rightIsName || vars.TypeOf(right.id) != VarType::Numeric) return false;
     else r = vars.Numeric(right.id);
-    out = Compare(vars.Numeric(left.id), r);
+    out = CompareNumbers(op, vars.Numeric(left.id), r);
     return true;
   }
 
@@ -82,7 +85,7 @@ struct SimpleCondition {
         if (vars.TypeOf(id) != VarType::Numeric) return Status::Error(msg::kIfVariableWrongType);
         r = vars.Numeric(id);
       }
-      out = Compare(vars.Numeric(l), r);
+      out = CompareNumbers(op, vars.Numeric(l), r);
       return Ok();
     }
     if (type == VarType::String) {
@@ -95,16 +98,6 @@ struct SimpleCondition {
     }
     if (type == VarType::None) return Status::Error(msg::Quoted(msg::kIfVariableNotFound, left.name));
     return Status::Error(msg::kIfVariableWrongType);
-  }
-
-  Truth Compare(float l, float r) const {
-    switch (op) {
-      case CompareOp::Equal: return FromBool(l == r);
-      case CompareOp::NotEqual: return FromBool(l != r);
-      case CompareOp::Less: return FromBool(l < r);
-      case CompareOp::Greater: return FromBool(l > r);
-      default: return Truth::Unknown;
-    }
   }
 
   NameRef left, right;
@@ -129,7 +122,7 @@ Status CompoundPart(Interpreter& m, std::string_view part, bool& out) {
     vars.GetNumericValue(left, l);
     if (StartsDigit(right)) r = Literal(right);
     else if (!vars.GetNumericValue(right, r)) return Status::Error(msg::Quoted(msg::kCompoundRightNotFound, right));
-    out = CompareNumbers(l, op, r) == Truth::True;
+    out = CompareNumbers(ToCompareOp(op), l, r) == Truth::True;
     return Ok();
   }
   if (type == VarType::String) {
