@@ -1,6 +1,5 @@
 #include "interp/interpreter.h"
 
-#include "data/assign.h"
 #include "data/text.h"
 #include "interp/commands.h"
 #include "interp/conditions.h"
@@ -72,9 +71,6 @@ void Interpreter::RunLoop() {
       if (st->handler) {
         if (st->needsWindow && !host_.WindowOpen()) result = Status::Error(msg::kWindowNotOpen);
         else result = st->handler(*this, *st);
-      } else if (!st->text.empty() && st->text[0] != '\'') {
-        // No command word, not empty and no comment: an assignment.
-        result = Assign(*this, *st);
       }
       if (result.ok() && !attention_) break;
 

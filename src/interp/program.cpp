@@ -1,6 +1,7 @@
 #include "interp/program.h"
 
 #include "data/text.h"
+#include "data/assign.h"
 #include "interp/commands.h"
 
 namespace oz {
@@ -68,6 +69,8 @@ void Program::Make(Statement& st, std::string_view text) {
   if (st.command) {
     st.handler = st.command->handler;
     st.needsWindow = st.command->needsWindow;
+  } else if (!st.text.empty() && st.text[0] != '\'') {
+    st.handler = Assign;  // no command word, not empty, no comment: an assignment
   }
   st.endsSkip = EqualsUpper(st.words[0], "ENDIF") || EqualsUpper(st.words[0], "ELSE");
 }

@@ -30,7 +30,9 @@ struct StatementCache {
 struct Statement {
   // What the run loop reads on every visit comes first, in one cache line.
   const Command* command = nullptr;  // the dispatch row of word 0, if any
-  Handler handler = nullptr;         // the row's handler and guard, copied here
+  // What runs the line: the row's handler and guard, copied here; for a line
+  // without a command word, the assignment; none for empty lines and comments.
+  Handler handler = nullptr;
   bool needsWindow = false;
   mutable std::unique_ptr<StatementCache> cache;
   std::string_view text;  // leading blanks and tabs removed
