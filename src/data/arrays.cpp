@@ -96,66 +96,69 @@ struct ArrayLine {
   bool namesNonElement;
 };
 
-Status Check(Interpreter& m, const Statement& st, const ArrayLine& line, ElementCache*& cache,
-             VariableStore::Id& value) {
+// The element and the plain variable an array line names, once its checks pass.
+struct ArrayOperands {
+  VariableStore::Id element, value;
+  bool indexDeclared = true;  // numeric commands: false when the index variable is unknown
+};
+
+Status Resolve(Interpreter& m, const Statement& st, const ArrayLine& line, ArrayOperands& out) {
   const Words& w = st.words;
   if (w[2] != "=") return Status::Error(msg::kMissingSignEq);
   if (!HasDot(w[line.elementWord]))
     return Status::Error(line.namesNonElement ? msg::Quoted(msg::kNotArrayElement, w[line.elementWord])
                                               : std::string(msg::kNotArrayElement));
-  cache = &CacheOf<ElementCache>(st, line.elementWord, line.valueWord);
-  value = cache->value.Get(m.vars());
-  if (m.vars().TypeOf(value) != line.type)
+  ElementCache& c = CacheOf<ElementCache>(st, line.elementWord, line.valueWord);
+  VariableStore& vars = m.vars();
+  out.value = c.value.Get(vars);
+  if (vars.TypeOf(out.value) != line.type)
     return Status::Error(msg::Quoted(msg::kVariableWrongType, w[line.valueWord]));
+  const int32_t index =
+      line.type == VarType::Numeric ? c.NumericIndex(vars, out.indexDeclared) : c.RoundedIndex(vars);
+  out.element = c.Element(vars, index);
   return Ok();
 }
 
 }  // namespace
 
 Status CmdSetNumDim(Interpreter& m, const Statement& st) {
-  ElementCache* c;
-  VariableStore::Id value;
-  if (Status s = Check(m, st, {1, 3, VarType::Numeric, false}, c, value); !s) return s;
+  ArrayOperands a;
+  if (Status s = Resolve(m, st, {1, 3, VarType::Numeric, false}, a); !s) return s;
   VariableStore& vars = m.vars();
-  bool indexDeclared;
-  const VariableStore::Id element = c->Element(vars, c->NumericIndex(vars, indexDeclared));
-  if (vars.HasNumeric(element)) vars.SetNumeric(element, vars.Numeric(value));
+  if (vars.HasNumeric(a.element)) vars.SetNumeric(a.element, vars.Numeric(a.value));
   return Ok();
 }
 
 Status CmdGetNumDim(Interpreter& m, const Statement& st) {
-  ElementCache* c;
-  VariableStore::Id target;
-  if (Status s = Check(m, st, {3, 1, VarType::Numeric, false}, c, target); !s) return s;
+  ArrayOperands a;
+  if (Status s = Resolve(m, st, {3, 1, VarType::Numeric, false}, a); !s) return s;
   VariableStore& vars = m.vars();
-  bool indexDeclared;
-  const VariableStore::Id element = c->Element(vars, c->NumericIndex(vars, indexDeclared));
-  const bool found = vars.HasNumeric(element);
-  if (!found && !indexDeclared) return Status::Silent();
-  vars.SetNumeric(target, found ? vars.Numeric(element) : 0.0f);
+  const bool found = vars.HasNumeric(a.element);
+  if (!found && !a.indexDeclared) return Status::Silent();
+  vars.SetNumeric(a.value, found ? vars.Numeric(a.element) : 0.0f);
+  return Ok();
+}
+
+// SETSTRDIM copies into the element, GETSTRDIM out of it; a missing element
+// ends the run without a message.
+Status CopyString(Interpreter& m, const Statement& st, const ArrayLine& line, bool intoElement) {
+  ArrayOperands a;
+  if (Status s = Resolve(m, st, line, a); !s) return s;
+  VariableStore& vars = m.vars();
+  if (!vars.HasString(a.element)) return Status::Silent();
+  if (a.element != a.value) {
+    if (intoElement) vars.SetString(a.element, vars.String(a.value));
+    else vars.SetString(a.value, vars.String(a.element));
+  }
   return Ok();
 }
 
 Status CmdSetStrDim(Interpreter& m, const Statement& st) {
-  ElementCache* c;
-  VariableStore::Id value;
-  if (Status s = Check(m, st, {1, 3, VarType::String, true}, c, value); !s) return s;
-  VariableStore& vars = m.vars();
-  const VariableStore::Id element = c->Element(vars, c->RoundedIndex(vars));
-  if (!vars.HasString(element)) return Status::Silent();
-  if (element != value) vars.SetString(element, vars.String(value));
-  return Ok();
+  return CopyString(m, st, {1, 3, VarType::String, true}, true);
 }
 
 Status CmdGetStrDim(Interpreter& m, const Statement& st) {
-  ElementCache* c;
-  VariableStore::Id target;
-  if (Status s = Check(m, st, {3, 1, VarType::String, false}, c, target); !s) return s;
-  VariableStore& vars = m.vars();
-  const VariableStore::Id element = c->Element(vars, c->RoundedIndex(vars));
-  if (!vars.HasString(element)) return Status::Silent();
-  if (element != target) vars.SetString(target, vars.String(element));
-  return Ok();
+  return CopyString(m, st, {3, 1, VarType::String, false}, false);
 }
 
 Status ResolveElement(Interpreter& m, std::string_view word, std::string& name, VarType& type) {

@@ -298,13 +298,9 @@ bool Evaluator::TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out) 
   return false;
 }
 
-Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (TryEvaluate(code, ctx, out)) return Ok();
-  return ScriptError{std::move(ctx.failure)};
-}
-
 Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {
-  return Evaluate(*Compile(text), ctx, out);
+  if (TryEvaluate(*Compile(text), ctx, out)) return Ok();
+  return ScriptError{std::move(ctx.failure)};
 }
 
 }  // namespace oz

@@ -44,12 +44,10 @@ class Evaluator {
   // The parenthesis check, then the value.  On error `out` is 0.
   Status EvalExpr(EvalContext& ctx, std::string_view text, float& out);
 
-  // The same in two steps, for callers that keep the compiled form: it
-  // stays valid until Clear().
+  // The same in two steps, for callers that keep the compiled form (it
+  // stays valid until Clear()): false on error, with the message left in
+  // ctx.failure.
   const ExprCode* Compile(std::string_view text);
-  static Status Evaluate(const ExprCode& code, EvalContext& ctx, float& out);
-  // The same without building a Status: false on error, with the message
-  // left in ctx.failure.
   static bool TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out);
 
   // Forgets every compiled text.  Compiled forms remember where variables

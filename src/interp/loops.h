@@ -23,7 +23,6 @@ class ReturnStack {
     lines_.pop_back();
     return true;
   }
-  size_t size() const { return lines_.size(); }
   void Clear() { lines_.clear(); }
 
  private:
@@ -46,7 +45,6 @@ class ForStack {
 
   bool empty() const { return entries_.empty(); }
   bool full() const { return entries_.size() >= kDepth; }
-  size_t size() const { return entries_.size(); }
   ForEntry& top() { return entries_.back(); }
   void Push(ForEntry e) { entries_.push_back(std::move(e)); }
   void Pop() { entries_.pop_back(); }

@@ -6,7 +6,6 @@
 
 namespace oz {
 
-const Statement Program::kEmpty{};
 
 void Program::Clear() {
   text_.clear();
@@ -65,10 +64,9 @@ int32_t Program::FindHead(std::string_view keyword, std::string_view name) {
 void Program::Make(Statement& st, std::string_view text) {
   st.text = TrimLeft(text);
   st.words = SplitWords(st.text);
-  st.command = FindCommand(st.words[0]);
-  if (st.command) {
-    st.handler = st.command->handler;
-    st.needsWindow = st.command->needsWindow;
+  if (const Command* command = FindCommand(st.words[0])) {
+    st.handler = command->handler;
+    st.needsWindow = command->needsWindow;
   } else if (!st.text.empty() && st.text[0] != '\'') {
     st.handler = Assign;  // no command word, not empty, no comment: an assignment
   }

@@ -29,9 +29,9 @@ struct StatementCache {
 // A line (or the part of one after THEN) as the run loop executes it.
 struct Statement {
   // What the run loop reads on every visit comes first, in one cache line.
-  const Command* command = nullptr;  // the dispatch row of word 0, if any
-  // What runs the line: the row's handler and guard, copied here; for a line
-  // without a command word, the assignment; none for empty lines and comments.
+  // What runs the line: its dispatch row's handler and guard, copied here;
+  // for a line without a command word, the assignment; none for empty lines
+  // and comments.
   Handler handler = nullptr;
   bool needsWindow = false;
   mutable std::unique_ptr<StatementCache> cache;
@@ -69,20 +69,14 @@ class Program {
   // found.  -1 if there is none.
   int32_t FindHead(std::string_view keyword, std::string_view name);
 
-  // Line i as the loop executes it; index LineCount() is the empty line
-  // one past the end.
-  const Statement& At(int i) const {
-    if (i < 0 || i > lineCount_) return kEmpty;
-    return statements_[size_t(i)];
-  }
-  // Lines 0 to LineCount(), for the run loop.
+  // Lines 0 to LineCount() as the loop executes them; the last is the empty
+  // line one past the end.
   const Statement* Lines() const { return statements_.data(); }
   // The text after THEN in line i, executed as a line of its own.
   const Statement& Tail(std::string_view text);
 
  private:
   static void Make(Statement& st, std::string_view text);
-  static const Statement kEmpty;
 
   std::string text_;
   struct Span {
