@@ -11,9 +11,25 @@ namespace oz {
 namespace {
 
 constexpr bool kAny = false;
+constexpr bool kWindow = true;
 
 // Dispatch order: the first row whose word matches runs.
 constexpr Command kCommands[] = {
+    {"WIN", kAny, CmdWin},
+    {"GET_HDC", kAny, CmdGetHdc},
+    {"RELEASE_HDC", kAny, CmdReleaseHdc},
+    {"NOSLEEP", kAny, CmdNoSleep},
+    {"TIMERON", kWindow, CmdTimerOn},
+    {"TIMEROFF", kWindow, CmdTimerOff},
+    {"MAINCOLOR", kWindow, CmdMainColor},
+    {"SETWINCAPTION", kWindow, CmdSetWinCaption},
+    {"SETWINSIZE", kWindow, CmdSetWinSize},
+    {"GETMOUSEX", kWindow, CmdGetMouseX},
+    {"GETMOUSEY", kWindow, CmdGetMouseY},
+    {"FRONTCOLOR", kWindow, CmdFrontColor},
+    {"BACKCOLOR", kWindow, CmdBackColor},
+    {"FILLCOLOR", kWindow, CmdFillColor},
+    {"GETAREASIZE", kWindow, CmdGetAreaSize},
     {"IF", kAny, CmdIf},
     {"ENDIF", kAny, CmdEndIf},
     {"ELSE", kAny, CmdElse},
@@ -25,6 +41,7 @@ constexpr Command kCommands[] = {
     {"NEXT", kAny, CmdNext},
     {"'", kAny, CmdComment},
     {"SETDECIMALS", kAny, CmdSetDecimals},
+    {"PRINT", kAny, CmdPrint},
     {"DEFNUM", kAny, CmdDefNum},
     {"DEFINT", kAny, CmdDefInt},
     {"DEFSTR", kAny, CmdDefStr},
@@ -36,12 +53,22 @@ constexpr Command kCommands[] = {
     {"GETNUMDIM", kAny, CmdGetNumDim},
     {"SETSTRDIM", kAny, CmdSetStrDim},
     {"GETSTRDIM", kAny, CmdGetStrDim},
+    {"PSET", kAny, CmdPset},
+    {"SETPOS", kAny, CmdSetPos},
+    {"LINETO", kAny, CmdLineTo},
+    {"LINE", kAny, CmdLine},
+    {"RECT", kAny, CmdRect},
+    {"CIRCLE", kAny, CmdCircle},
+    {"ELLIPSE", kAny, CmdEllipse},
     {"SUB", kAny, CmdSubHead},
     {"SUBID", kAny, CmdSubHead},
     {"SUBMAUSEMOVE", kAny, CmdSubHead},
     {"SUBMENUID", kAny, CmdSubHead},
     {"SETLONGSTRING", kAny, CmdSetLongString},
+    {"MESSAGEBOX", kAny, CmdMessageBox},
     {"STOP", kAny, CmdStop},
+    {"MOUSEMOVE", kAny, CmdMouseMove},
+    {"CLOSEWIN", kWindow, CmdCloseWin},
     {"ENDSUB", kAny, CmdEndSub},
     {"WAIT", kAny, CmdWait},
 };

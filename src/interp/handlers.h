@@ -45,4 +45,34 @@ Status CmdGetNumDim(Interpreter&, const Statement&);
 Status CmdSetStrDim(Interpreter&, const Statement&);
 Status CmdGetStrDim(Interpreter&, const Statement&);
 
+// gui/commands/window_commands.cpp
+Status CmdWin(Interpreter&, const Statement&);
+Status CmdGetHdc(Interpreter&, const Statement&);
+Status CmdReleaseHdc(Interpreter&, const Statement&);
+Status CmdNoSleep(Interpreter&, const Statement&);
+Status CmdTimerOn(Interpreter&, const Statement&);
+Status CmdTimerOff(Interpreter&, const Statement&);
+Status CmdMainColor(Interpreter&, const Statement&);
+Status CmdSetWinCaption(Interpreter&, const Statement&);
+Status CmdSetWinSize(Interpreter&, const Statement&);
+Status CmdGetMouseX(Interpreter&, const Statement&);
+Status CmdGetMouseY(Interpreter&, const Statement&);
+Status CmdGetAreaSize(Interpreter&, const Statement&);
+Status CmdMessageBox(Interpreter&, const Statement&);
+Status CmdMouseMove(Interpreter&, const Statement&);
+Status CmdCloseWin(Interpreter&, const Statement&);
+
+// gui/commands/drawing_commands.cpp
+Status CmdFrontColor(Interpreter&, const Statement&);
+Status CmdBackColor(Interpreter&, const Statement&);
+Status CmdFillColor(Interpreter&, const Statement&);
+Status CmdPrint(Interpreter&, const Statement&);
+Status CmdPset(Interpreter&, const Statement&);
+Status CmdSetPos(Interpreter&, const Statement&);
+Status CmdLineTo(Interpreter&, const Statement&);
+Status CmdLine(Interpreter&, const Statement&);
+Status CmdRect(Interpreter&, const Statement&);
+Status CmdCircle(Interpreter&, const Statement&);
+Status CmdEllipse(Interpreter&, const Statement&);
+
 }  // namespace oz

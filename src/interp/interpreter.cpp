@@ -15,6 +15,10 @@ void Interpreter::Reset() {
   forStack_.Clear();
   returnStack_.Clear();
   state_ = RunState{};
+  window_.ResetRunFlags();
+  events_.Clear();
+  pending_.clear();
+  closePending_ = false;
   deferred_.reset();
   lineText_ = &kNoLine;
   linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
@@ -26,17 +30,87 @@ void Interpreter::StartRun(std::string_view text, Check check) {
   if (check == Check::Balance) {
     if (Status st = CheckIfBalance(*this); !st) Report(st.take());
   }
-  if (!state_.stop) RunLoop();
-  if (!state_.stop && state_.waitReached) state_.startLine += 1;
+  if (!state_.stop && !window_.active) RunLoop();
+  if (!state_.stop && state_.waitReached) {
+    state_.startLine += 1;
+    events_.LookUp(program_, vars_, state_.startLine, window_);
+  }
+  Settle();
 }
 
 void Interpreter::Report(ScriptError e) {
   if (!e.silent) host_.ShowError(e.message, state_.currentLine + 1);
-  if (host_.WindowOpen()) host_.CloseWindow();
+  if (window_.open || host_.WindowExists()) host_.CloseWindow();
+  window_.active = false;
   state_.stop = true;
 }
 
+void Interpreter::Deliver(const ScriptEvent& e) {
+  if (IsMouseEvent(e.kind)) {
+    window_.mouseX = e.x;
+    window_.mouseY = e.y;
+  }
+  if (!state_.waitReached || state_.stop || closePending_) return;
+  if (loopDepth_ > 0) {
+    // One waiting timer tick or mouse move stands for any number of them.
+    constexpr size_t kMaxWaiting = 64;
+    if (e.kind == EventKind::Timer || e.kind == EventKind::MouseMove) {
+      for (ScriptEvent& w : pending_) {
+        if (w.kind == e.kind) {
+          w = e;
+          return;
+        }
+      }
+    }
+    if (pending_.size() < kMaxWaiting) pending_.push_back(e);
+    return;
+  }
+  RunEvent(e);
+  Settle();
+}
+
+void Interpreter::RunEvent(const ScriptEvent& e) {
+  const std::optional<int32_t> head = events_.HeadFor(e, window_);
+  if (!head || !state_.waitReached) return;
+  state_.startLine = *head + 1;
+  RunLoop();
+}
+
+void Interpreter::Settle() {
+  if (loopDepth_ > 0) return;
+  while (!pending_.empty() && !closePending_ && !state_.stop && state_.waitReached) {
+    const ScriptEvent e = pending_.front();
+    pending_.pop_front();
+    RunEvent(e);
+  }
+  pending_.clear();
+  if (closePending_) CloseByUser();
+}
+
+void Interpreter::CloseRequested() {
+  if (loopDepth_ > 0) {
+    // The loop returns after the line it is on; Settle() then closes.
+    closePending_ = true;
+    state_.stop = true;
+    attention_ = true;
+    return;
+  }
+  CloseByUser();
+}
+
+void Interpreter::CloseByUser() {
+  if (window_.timerOn) host_.StopTimer();
+  host_.CloseWindow();
+  window_ = WindowState{};
+  Reset();
+}
+
 void Interpreter::RunLoop() {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(loopDepth_);
   RunState& s = state_;
   s.currentLine = s.startLine;
   s.leaveLoop = false;
@@ -69,7 +143,7 @@ void Interpreter::RunLoop() {
       lineText_ = &st->text;
       Status result;
       if (st->handler) {
-        if (st->needsWindow && !host_.WindowOpen()) result = Status::Error(msg::kWindowNotOpen);
+        if (st->needsWindow && !window_.open) result = Status::Error(msg::kWindowNotOpen);
         else result = st->handler(*this, *st);
       }
       if (result.ok() && !attention_) break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,12 @@
 #include "data/expr.h"
 #include "data/random.h"
 #include "data/variable_store.h"
+#include "interp/events.h"
 #include "interp/loops.h"
 #include "interp/program.h"
 #include "interp/script_error.h"
 #include "interp/script_host.h"
+#include "interp/window_state.h"
 
 namespace oz {
 
@@ -48,6 +51,16 @@ class Interpreter {
   // script's text is dropped together with the variables it points into.
   void Reset();
 
+  // An event of the script window.  Mouse events move the position that
+  // GETMOUSEX and GETMOUSEY read; after WAIT, an event with a subroutine
+  // runs it.  An event that comes while a subroutine or the main program is
+  // running (NOSLEEP, a message box) waits until that run returns: a nested
+  // run would leave the interrupted one at its own ENDSUB.
+  void Deliver(const ScriptEvent& e);
+  // The user closes the script window: it goes, and the interpreter is reset.
+  // During a run this happens as soon as the current line is done.
+  void CloseRequested();
+
   // A run that executes more lines than this ends with "Message:Line limit
   // reached!" (a guard for hosts that run untrusted text unattended).  0: no
   // limit.  Each array element a declaration makes counts as a line too, so
@@ -59,6 +72,9 @@ class Interpreter {
 
   // Everything handlers work on.
   ScriptHost& host() { return host_; }
+  WindowState& window() { return window_; }
+  const WindowState& window() const { return window_; }
+  EventTable& events() { return events_; }
   RunState& state() { return state_; }
   const RunState& state() const { return state_; }
   VariableStore& vars() { return vars_; }
@@ -115,8 +131,20 @@ class Interpreter {
   bool Stopped() const { return state_.stop; }
 
  private:
+  // Runs the subroutine of `e`, if it has one.
+  void RunEvent(const ScriptEvent& e);
+  // After the outermost loop has returned: the events that waited for it,
+  // then a close the user asked for meanwhile.
+  void Settle();
+  void CloseByUser();
+
   ScriptHost& host_;
   RunState state_;
+  WindowState window_;
+  EventTable events_;
+  std::deque<ScriptEvent> pending_;
+  int loopDepth_ = 0;
+  bool closePending_ = false;
   VariableStore vars_;
   Program program_;
   Evaluator evaluator_;

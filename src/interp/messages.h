@@ -86,6 +86,26 @@ inline constexpr std::string_view kReturnWithoutGosub = "Error(RETURN):RETURN wi
 inline constexpr std::string_view kGosubTooDeep = "Error(GOSUB):Too many nested GOSUBs!";
 inline constexpr std::string_view kForTooDeep = "Error(FOR):Too many nested FOR loops!";
 
+// The script window
+inline constexpr std::string_view kInvalidWindowPosition = "Error: Invalid window position!";
+inline constexpr std::string_view kWinVariableNotFound = "Error(WIN):Variable Not Found!";
+inline constexpr std::string_view kInvalidWindowStyle = "Error(WIN): Invalid window style!";
+inline constexpr std::string_view kValueOutOfRange = "Error:Value out of range!";
+inline constexpr std::string_view kMissingCaptionVariable = "Error:Missing Parametar as string variable!";
+inline constexpr std::string_view kWinSizeVariableNotFound = "Error:Parametars,Variable Not Found!";
+inline constexpr std::string_view kMessageStringMissing = "Error:String missing or invalid";
+inline constexpr std::string_view kMissingAmpersand = "Error:Missing sign '&' or invalid";
+inline constexpr std::string_view kMsgVariableNotFound = "Error(MSG):Variable Not Found!";
+inline constexpr std::string_view kWrongNumberOfParams = "Error:Wrong Number of Parametars!";
+inline constexpr std::string_view kAreaVariableNotFound = "Error:Variable Not Found!";
+
+// Drawing
+inline constexpr std::string_view kColorWrongParams = "Wrong number of parametars!";
+inline constexpr std::string_view kMissingAfterRgb = "Error:Missing parametars after 'RGB'!";
+inline constexpr std::string_view kRgbNotFound = "Error:Keyword 'RGB' not found!";
+inline constexpr std::string_view kPrintWrongParams = "Error:Wrong parametars after PRINT!";
+inline constexpr std::string_view kPrintStringMissing = "Error:String missing or invalid!";
+
 // Run limits
 inline constexpr std::string_view kLineLimit = "Message:Line limit reached!";
 

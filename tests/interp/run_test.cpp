@@ -72,7 +72,7 @@ TEST(Run, ALabelDefinedTwiceIsFoundFromTheTopEveryTime) {
 
 class WindowHost : public oz::test::RecordingHost {
  public:
-  bool WindowOpen() const override { return open; }
+  bool WindowExists() const override { return open; }
   void CloseWindow() override { open = false; }
   bool open = true;
 };
@@ -111,24 +111,24 @@ namespace {
 class ClosingHost : public oz::test::RecordingHost {
  public:
   void ProcessPendingEvents() override {
-    if (++calls == 3) interp->Reset();
+    if (++calls == 3) interp->CloseRequested();
   }
   oz::Interpreter* interp = nullptr;
   int calls = 0;
 };
 
-TEST(Run, ALoopStopsWhenAnEventEndsTheRunUnderIt) {
+TEST(Run, ALoopStopsWhenTheUserClosesTheWindowUnderIt) {
   ClosingHost host;
   oz::Interpreter interp(host);
   host.interp = &interp;
-  interp.StartRun("DEFNUM n\nWAIT\nLABEL top\nn = n + 1\nGOTO top\n");
+  // An endless subroutine, run with events delivered between lines (NOSLEEP);
+  // the third delivery closes the window, which ends the run under it.
+  interp.StartRun("DEFNUM n\nNOSLEEP 1\nWAIT\nSUBMBLEFTDOWN\nLABEL top\nn = n + 1\nGOTO top\n");
   ASSERT_TRUE(interp.state().waitReached);
-  // An endless loop after WAIT, run with events delivered between lines (as
-  // NOSLEEP asks); the third delivery ends the run under it.
-  interp.state().noSleep = true;
-  interp.RunLoop();
+  interp.Deliver({oz::EventKind::LeftDown});
   EXPECT_EQ(host.calls, 3);
   EXPECT_EQ(interp.program().LineCount(), 0);
+  EXPECT_FALSE(interp.state().waitReached);
   EXPECT_TRUE(host.errors.empty());
 }
 

@@ -1,0 +1,33 @@
+#include "gui/commands/params.h"
+
+#include "data/text.h"
+#include "data/variable_store.h"
+
+namespace oz {
+
+bool ReadNumber(const VariableStore& vars, std::string_view word, std::string_view literalStarts, float& out) {
+  if (word.empty()) return false;
+  if (literalStarts.find(word[0]) != std::string_view::npos) {
+    out = ToSingle(Val(word));
+    return true;
+  }
+  if (!StartsName(word)) return false;
+  float v = 0.0f;
+  vars.GetNumericValue(word, v);
+  out = v;
+  return true;
+}
+
+bool ReadWhole(const VariableStore& vars, std::string_view word, int32_t& out) {
+  if (StartsDigit(word)) {
+    out = TruncToInt(ToSingle(Val(word)));
+    return true;
+  }
+  if (!StartsName(word)) return false;
+  float v = 0.0f;
+  vars.GetNumericValue(word, v);
+  out = RoundToInt(v);
+  return true;
+}
+
+}  // namespace oz

@@ -1,0 +1,125 @@
+#include "interp/events.h"
+
+#include <cmath>
+
+#include "data/text.h"
+#include "data/variable_store.h"
+#include "interp/program.h"
+#include "interp/window_state.h"
+#include "interp/words.h"
+
+namespace oz {
+
+namespace {
+
+constexpr KeyName kKeyNames[] = {
+    {"<LEFT>", 37}, {"<RIGHT>", 39}, {"<UP>", 38},    {"<DOWN>", 40},    {"<ESC>", 27},
+    {"<BACKSPACE>", 8}, {"<TAB>", 9}, {"<ENTER>", 13}, {"<CAPSLOCK>", 20}, {"<SHIFT>", 16},
+    {"<CTRL>", 17}, {"<ALT>", 18},  {"<SPACE>", 32},
+    {"<F1>", 112},  {"<F2>", 113},  {"<F3>", 114},  {"<F4>", 115},  {"<F5>", 116},  {"<F6>", 117},
+    {"<F7>", 118},  {"<F8>", 119},  {"<F9>", 120},  {"<F10>", 121}, {"<F11>", 122}, {"<F12>", 123},
+    {"<N0>", 48},   {"<N1>", 49},   {"<N2>", 50},   {"<N3>", 51},   {"<N4>", 52},
+    {"<N5>", 53},   {"<N6>", 54},   {"<N7>", 55},   {"<N8>", 56},   {"<N9>", 57},
+    {"<A>", 65}, {"<B>", 66}, {"<C>", 67}, {"<D>", 68}, {"<E>", 69}, {"<F>", 70}, {"<G>", 71},
+    {"<H>", 72}, {"<I>", 73}, {"<J>", 74}, {"<K>", 75}, {"<L>", 76}, {"<M>", 77}, {"<N>", 78},
+    {"<O>", 79}, {"<P>", 80}, {"<Q>", 81}, {"<R>", 82}, {"<S>", 83}, {"<T>", 84}, {"<U>", 85},
+    {"<V>", 86}, {"<W>", 87}, {"<X>", 88}, {"<Y>", 89}, {"<Z>", 90},
+};
+
+// A head's number as a parameter word gives it: a literal, or a numeric
+// variable's value (0 when undeclared).  Whole numbers only.
+std::optional<int32_t> WholeValue(const VariableStore& vars, std::string_view word) {
+  float v = 0.0f;
+  if (StartsDigit(word)) v = ToSingle(Val(word));
+  else if (StartsName(word)) vars.GetNumericValue(word, v);
+  else return std::nullopt;
+  if (!(std::abs(v) < 1e9f) || v != std::trunc(v)) return std::nullopt;
+  return int32_t(v);
+}
+
+}  // namespace
+
+std::span<const KeyName> KeyNames() { return kKeyNames; }
+
+int32_t KeyCodeOf(std::string_view name) {
+  for (const KeyName& k : kKeyNames)
+    if (EqualsUpper(name, k.name)) return k.code;
+  return -1;
+}
+
+void EventTable::Clear() {
+  control_.fill(kNone);
+  menu_.fill(kNone);
+  key_.fill(kNone);
+  timer_ = size_ = vscroll_ = hscroll_ = mouseMove_ = leftDown_ = leftUp_ = rightDown_ = rightUp_ = kNone;
+  listNotify = false;
+}
+
+void EventTable::LookUp(const Program& program, const VariableStore& vars, int32_t firstIdLine,
+                        WindowState& window) {
+  // Heads compared exactly, case included, and those compared in upper case;
+  // of each, the first head in the script counts.
+  struct Single {
+    std::string_view word;
+    bool exact;
+    int32_t* head;
+  };
+  const Single singles[] = {
+      {"SUBTIMER", true, &timer_},          {"SUBONSIZE", false, &size_},
+      {"SUBVSCROLL", true, &vscroll_},      {"SUBHSCROLL", true, &hscroll_},
+      {"SUBMOUSEMOVE", false, &mouseMove_}, {"SUBMBLEFTDOWN", false, &leftDown_},
+      {"SUBMBLEFTUP", false, &leftUp_},     {"SUBMBRIGHTDOWN", true, &rightDown_},
+      {"SUBMBRIGHTUP", false, &rightUp_},
+  };
+  const int32_t lines = program.LineCount();
+  for (int32_t i = 0; i < lines; ++i) {
+    const Words w = SplitWords(program.Raw(i));
+    const std::string_view word0 = w[0];
+    if (word0.size() < 5 || ToUpper(word0[0]) != 'S') continue;
+    if (EqualsUpper(word0, "SUBID")) {
+      if (i < firstIdLine) continue;
+      if (auto n = WholeValue(vars, w[1]); n && *n >= 100 && *n <= 999) control_[size_t(*n)] = i;
+    } else if (EqualsUpper(word0, "SUBMENUID")) {
+      if (auto n = WholeValue(vars, w[1]); n && *n >= 1 && *n <= 99) menu_[size_t(*n - 1)] = i;
+    } else if (EqualsUpper(word0, "SUBKEYDOWN")) {
+      if (const int32_t code = KeyCodeOf(w[1]); code >= 0) key_[size_t(code)] = i;
+    } else {
+      for (const Single& s : singles) {
+        if (*s.head != kNone) continue;
+        if (s.exact ? word0 == s.word : EqualsUpper(word0, s.word)) *s.head = i;
+      }
+    }
+  }
+  if (mouseMove_ != kNone) window.mouseMove = true;
+}
+
+std::optional<int32_t> EventTable::HeadFor(const ScriptEvent& e, const WindowState& window) const {
+  auto found = [](int32_t head) -> std::optional<int32_t> {
+    if (head == kNone) return std::nullopt;
+    return head;
+  };
+  switch (e.kind) {
+    case EventKind::Control: {
+      if (e.id < 100 || e.id > 999) return std::nullopt;
+      const bool notifies = e.code == 0 || e.code == 2 || e.code == -3 || e.code == 2560 ||
+                            (e.code == 1 && !listNotify);
+      return notifies ? found(control_[size_t(e.id)]) : std::nullopt;
+    }
+    case EventKind::Menu:
+      return e.id >= 1 && e.id <= 99 ? found(menu_[size_t(e.id - 1)]) : std::nullopt;
+    case EventKind::HScroll: return found(hscroll_);
+    case EventKind::VScroll: return found(vscroll_);
+    case EventKind::MouseMove: return window.mouseMove ? found(mouseMove_) : std::nullopt;
+    case EventKind::LeftDown: return found(leftDown_);
+    case EventKind::LeftUp: return found(leftUp_);
+    case EventKind::RightDown: return found(rightDown_);
+    case EventKind::RightUp: return found(rightUp_);
+    case EventKind::Timer: return window.timerOn ? found(timer_) : std::nullopt;
+    case EventKind::Size: return found(size_);
+    case EventKind::KeyDown:
+      return e.code >= 0 && e.code < kKeyCodes ? found(key_[size_t(e.code)]) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace oz
