@@ -1,0 +1,272 @@
+#include "gui/script_window.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimerEvent>
+#include <algorithm>
+
+#include "gui/commands/window_style.h"
+#include "gui/key_codes.h"
+#include "gui/qt_text.h"
+#include "gui/raster.h"
+
+namespace oz {
+
+namespace {
+
+// A drawing loop that runs for a while still shows its progress this often.
+constexpr qint64 kFlushMilliseconds = 16;
+// The timer identifier of a window whose ticks are all delivered by hand.
+constexpr int kHandTimer = -1;
+// The window's own scroll bars run from 0 to 100, as such bars do when
+// nobody sets their range.
+constexpr int kBarMaximum = 100;
+
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint;
+  if (s & style::kMinimizeBox) f |= Qt::WindowMinimizeButtonHint;
+  if (s & style::kMaximizeBox) f |= Qt::WindowMaximizeButtonHint;
+  if (s & style::kOnTop) f |= Qt::WindowStaysOnTopHint;
+  return f;
+}
+
+ScriptWindow::ScriptWindow(const WindowSpec& spec, Callbacks callbacks)
+    : QWidget(nullptr, FlagsFor(spec.style)), callbacks_(std::move(callbacks)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::ArrowCursor);
+  setWindowTitle(ToQt(spec.caption));
+
+  image_ = QImage(ScreenSize().expandedTo(QSize(1, 1)), raster::kFormat);
+  image_.fill(raster::ToRgb(background_));
+
+  // "Microsoft Sans serif", 8 points at the screen's logical resolution;
+  // Qt picks the nearest installed sans face.
+  font_ = QFont(QStringLiteral("Microsoft Sans Serif"));
+  font_.setStyleHint(QFont::SansSerif);
+  const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+  font_.setPixelSize(std::max(1, int((8 * dpi + 36) / 72)));
+  font_.setWeight(QFont::Normal);
+  font_.setStyleStrategy(QFont::NoAntialias);
+
+  sizable_ = spec.style & style::kSizeBorder;
+  if (spec.style & style::kHScroll) MakeScrollBar(Qt::Horizontal);
+  if (spec.style & style::kVScroll) MakeScrollBar(Qt::Vertical);
+
+  Place(spec.left, spec.top, spec.width, spec.height);
+  sinceFlush_.start();
+}
+
+ScriptWindow::~ScriptWindow() { Detach(); }
+
+void ScriptWindow::Detach() {
+  StopTimer();
+  callbacks_ = {};
+}
+
+void ScriptWindow::Place(int32_t left, int32_t top, int32_t width, int32_t height) {
+  // Qt cannot make a window of no size, nor one beyond its own limit.
+  constexpr int32_t kMaxSide = QWIDGETSIZE_MAX;
+  const QSize size(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
+  move(left, top);
+  // Without a sizing border only the script changes the size.
+  if (sizable_) resize(size);
+  else setFixedSize(size);
+}
+
+void ScriptWindow::MakeScrollBar(Qt::Orientation o) {
+  auto* bar = new QScrollBar(o, this);
+  bar->setRange(0, kBarMaximum);
+  bar->setFocusPolicy(Qt::NoFocus);
+  (o == Qt::Vertical ? vbar_ : hbar_) = bar;
+  connect(bar, &QAbstractSlider::actionTriggered, this, [this, o, bar](int action) {
+    switch (action) {
+      case QAbstractSlider::SliderSingleStepSub: return Scrolled(o, ScrollCode::LineUp, 0);
+      case QAbstractSlider::SliderSingleStepAdd: return Scrolled(o, ScrollCode::LineDown, 0);
+      case QAbstractSlider::SliderPageStepSub: return Scrolled(o, ScrollCode::PageUp, 0);
+      case QAbstractSlider::SliderPageStepAdd: return Scrolled(o, ScrollCode::PageDown, 0);
+      case QAbstractSlider::SliderMove: return Scrolled(o, ScrollCode::ThumbTrack, bar->sliderPosition());
+      default: bar->setSliderPosition(bar->value());  // the bar moves only as the script's rules say
+    }
+  });
+  connect(bar, &QAbstractSlider::sliderReleased, this,
+          [this, o, bar] { Scrolled(o, ScrollCode::ThumbPosition, bar->sliderPosition()); });
+}
+
+void ScriptWindow::Scrolled(Qt::Orientation o, ScrollCode code, int thumb) {
+  QScrollBar* bar = ScrollBar(o);
+  if (const std::optional<int32_t> pos = WindowBarPosition(code, bar->value(), thumb)) bar->setValue(*pos);
+  else bar->setSliderPosition(bar->value());
+  Send({o == Qt::Vertical ? EventKind::VScroll : EventKind::HScroll, 0, int32_t(code)});
+}
+
+void ScriptWindow::LayOutScrollBars() {
+  const QRect client = ClientRect();
+  if (vbar_) vbar_->setGeometry(client.right() + 1, 0, vbar_->sizeHint().width(), client.height());
+  if (hbar_) hbar_->setGeometry(0, client.bottom() + 1, client.width(), hbar_->sizeHint().height());
+}
+
+QRect ScriptWindow::ClientRect() const {
+  const int w = width() - (vbar_ ? vbar_->sizeHint().width() : 0);
+  const int h = height() - (hbar_ ? hbar_->sizeHint().height() : 0);
+  return QRect(0, 0, std::max(0, w), std::max(0, h));
+}
+
+AreaSize ScriptWindow::ClientSize() const {
+  const QRect r = ClientRect();
+  return {r.width(), r.height()};
+}
+
+QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
+
+void ScriptWindow::StartTimer(int32_t milliseconds, bool real) {
+  StopTimer();
+  realTimer_ = real;
+  timerId_ = real ? startTimer(milliseconds) : kHandTimer;
+}
+
+void ScriptWindow::StopTimer() {
+  if (timerId_ > 0 && realTimer_) killTimer(timerId_);
+  timerId_ = 0;
+}
+
+void ScriptWindow::Send(const ScriptEvent& e) {
+  if (callbacks_.event) callbacks_.event(e);
+}
+
+bool ScriptWindow::event(QEvent* e) {
+  // Tab and Shift+Tab are keys for the script, not a move between widgets.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      keyPressEvent(k);
+      return true;
+    }
+  }
+  return QWidget::event(e);
+}
+
+void ScriptWindow::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect r = e->rect();
+  p.drawImage(r.topLeft(), image_, r);
+}
+
+void ScriptWindow::resizeEvent(QResizeEvent*) {
+  LayOutScrollBars();
+  // A window larger than the screen still gets an image it can draw on.
+  const QSize need = ClientRect().size();
+  if (need.width() > image_.width() || need.height() > image_.height()) {
+    QImage grown(image_.size().expandedTo(need), raster::kFormat);
+    grown.fill(raster::ToRgb(background_));
+    QPainter(&grown).drawImage(0, 0, image_);
+    image_ = std::move(grown);
+  }
+  if (size() != lastSize_) {
+    const bool first = !lastSize_.isValid();
+    lastSize_ = size();
+    if (!first) Send({EventKind::Size});
+  }
+}
+
+void ScriptWindow::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  Send({EventKind::MouseMove, 0, 0, p.x(), p.y()});
+}
+
+void ScriptWindow::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (e->button() == Qt::LeftButton) Send({EventKind::LeftDown, 0, 0, p.x(), p.y()});
+  else if (e->button() == Qt::RightButton) Send({EventKind::RightDown, 0, 0, p.x(), p.y()});
+}
+
+void ScriptWindow::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  if (e->button() == Qt::LeftButton) Send({EventKind::LeftUp, 0, 0, p.x(), p.y()});
+  else if (e->button() == Qt::RightButton) Send({EventKind::RightUp, 0, 0, p.x(), p.y()});
+}
+
+void ScriptWindow::keyPressEvent(QKeyEvent* e) {
+  const int32_t vk = VirtualKeyOf(e->key());
+  if (vk >= 0) Send({EventKind::KeyDown, 0, vk});
+}
+
+void ScriptWindow::timerEvent(QTimerEvent* e) {
+  if (timerId_ != 0 && e->timerId() == timerId_) Send({EventKind::Timer});
+}
+
+void ScriptWindow::closeEvent(QCloseEvent* e) {
+  // The interpreter decides; it closes the window through its host.
+  e->ignore();
+  if (callbacks_.closeRequest) callbacks_.closeRequest();
+}
+
+void ScriptWindow::Changed(const QRect& r) {
+  if (r.isEmpty()) return;
+  update(r.intersected(ClientRect()));
+  if (sinceFlush_.elapsed() >= kFlushMilliseconds) FlushDrawing();
+}
+
+void ScriptWindow::FlushDrawing() {
+  sinceFlush_.restart();
+  if (isVisible()) repaint(ClientRect());
+}
+
+void ScriptWindow::SetPixel(int32_t x, int32_t y, Color c) { Changed(raster::SetPixel(image_, x, y, c)); }
+
+void ScriptWindow::Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c) {
+  Changed(raster::Line(image_, x1, y1, x2, y2, c));
+}
+
+void ScriptWindow::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+                             std::optional<Color> fill) {
+  Changed(raster::Rectangle(image_, left, top, right, bottom, pen, fill));
+}
+
+void ScriptWindow::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+                           std::optional<Color> fill) {
+  Changed(raster::Ellipse(image_, left, top, right, bottom, pen, fill));
+}
+
+void ScriptWindow::FloodFill(int32_t x, int32_t y, Color c) { Changed(raster::FloodFill(image_, x, y, c)); }
+
+int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color color, Color background) {
+  const QString s = ToQt(text);
+  const QFontMetrics fm(font_);
+  const int width = fm.horizontalAdvance(s);
+  const QRect cell(x, y, width, fm.height());
+  {
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.fillRect(cell, raster::ToRgb(background));
+    p.setPen(QColor(raster::ToRgb(color)));
+    p.drawText(QPoint(x, y + fm.ascent()), s);
+  }
+  Changed(cell);
+  if (callbacks_.printed) callbacks_.printed(text);
+  return width;
+}
+
+void ScriptWindow::FillBackground(Color c) {
+  background_ = c;
+  image_.fill(raster::ToRgb(c));
+  Changed(ClientRect());
+}
+
+}  // namespace oz

@@ -1,0 +1,106 @@
+// The script's window: a top-level widget with an image the size of the
+// screen onto which every drawing goes.  Commands draw into the image as
+// they run; paintEvent only copies it, so drawings survive being covered.
+// What happens in the window (mouse, keys, timer, scrolling, resizing, the
+// close button) goes to the interpreter through the callbacks.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "interp/events.h"
+#include "interp/script_host.h"
+#include "interp/scrolling.h"
+
+class QScrollBar;
+
+namespace oz {
+
+class ScriptWindow final : public QWidget, public ScriptCanvas {
+ public:
+  struct Callbacks {
+    std::function<void(const ScriptEvent&)> event;
+    std::function<void()> closeRequest;  // the user asks the window to close
+    std::function<void(std::string_view)> printed;  // text written by PRINT
+  };
+
+  ScriptWindow(const WindowSpec& spec, Callbacks callbacks);
+  ~ScriptWindow() override;
+
+  // The window flags a style value asks for.  Every script window has a
+  // caption, a system menu and a close button.
+  static Qt::WindowFlags FlagsFor(uint32_t style);
+
+  // Stops every callback and the timer: the window is on its way out.
+  void Detach();
+
+  // Size and place as a script asks: the frame's top-left at (left, top),
+  // the window's area (its scroll bars included) width by height.
+  void Place(int32_t left, int32_t top, int32_t width, int32_t height);
+  AreaSize ClientSize() const;
+  // The image cut to the client area, as the user sees it.
+  QImage ClientImage() const;
+  const QImage& Image() const { return image_; }
+  const QFont& TextFont() const { return font_; }
+
+  // The timer.  A window that makes no real timers (a headless run, whose
+  // ticks are all delivered by hand) keeps the timer's identifier only.
+  void StartTimer(int32_t milliseconds, bool real);
+  void StopTimer();
+  // The identifier a tick of the running timer carries; 0 when it is off.
+  int TimerId() const { return timerId_; }
+
+  // The window's own scroll bars; null when its style has none.
+  QScrollBar* ScrollBar(Qt::Orientation o) const { return o == Qt::Vertical ? vbar_ : hbar_; }
+
+  // Shows what was drawn since the last paint.
+  void FlushDrawing();
+
+  // ScriptCanvas
+  void SetPixel(int32_t x, int32_t y, Color c) override;
+  void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c) override;
+  void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+                 std::optional<Color> fill) override;
+  void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+               std::optional<Color> fill) override;
+  void FloodFill(int32_t x, int32_t y, Color c) override;
+  int32_t Text(int32_t x, int32_t y, std::string_view text, Color color, Color background) override;
+  void FillBackground(Color c) override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QRect ClientRect() const;
+  void Changed(const QRect& r);
+  void Send(const ScriptEvent& e);
+  void MakeScrollBar(Qt::Orientation o);
+  // The built-in update of a window bar, then the scroll event.
+  void Scrolled(Qt::Orientation o, ScrollCode code, int thumb);
+  void LayOutScrollBars();
+
+  Callbacks callbacks_;
+  QImage image_;
+  Color background_ = kWhite;
+  QFont font_;
+  QScrollBar* hbar_ = nullptr;
+  QScrollBar* vbar_ = nullptr;
+  bool sizable_ = false;
+  int timerId_ = 0;
+  bool realTimer_ = false;
+  QSize lastSize_;
+  QElapsedTimer sinceFlush_;
+};
+
+}  // namespace oz

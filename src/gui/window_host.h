@@ -1,0 +1,64 @@
+// The interpreter's host on Qt: the script window, message boxes, the timer
+// and the pending-event pump.  Where a run's error is shown is left to the
+// application (the runner writes it to stderr, the IDE to its output box).
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <string_view>
+
+#include "gui/script_window.h"
+#include "interp/script_host.h"
+
+namespace oz {
+
+class Interpreter;
+
+class WindowHost : public ScriptHost {
+ public:
+  struct Options {
+    // Message boxes are not shown: each is handed to this instead and
+    // counts as closed at once (headless runs).
+    std::function<void(std::string_view caption, std::string_view text)> messageBoxSink;
+    // Whether TIMERON starts a real timer; without, only ticks delivered by
+    // hand reach the script (headless runs decide their own time).
+    bool realTimers = true;
+    // Each text PRINT writes, as drawn.
+    std::function<void(std::string_view)> printed;
+    // Makes the QApplication when the first window or box needs one, so
+    // that scripts without a window never start Qt.
+    std::function<void()> ensureApplication;
+    // Called when the user has asked to close the window, before the
+    // interpreter resets: the last moment to look at the run.
+    std::function<void()> beforeUserClose;
+    // Called whenever the window has gone, for whatever reason.
+    std::function<void()> windowGone;
+  };
+
+  explicit WindowHost(Options options) : options_(std::move(options)) {}
+  ~WindowHost() override;
+
+  // Where the window's events go.
+  void Attach(Interpreter& interp) { interp_ = &interp; }
+  ScriptWindow* Window() const { return window_; }
+
+  void ProcessPendingEvents() override;
+  void OpenWindow(const WindowSpec& spec) override;
+  void CloseWindow() override;
+  bool WindowExists() const override { return window_ != nullptr; }
+  void SetCaption(std::string_view caption) override;
+  void MoveWindow(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  AreaSize ClientSize() const override;
+  ScriptCanvas* Canvas() override { return window_.data(); }
+  void Repaint() override;
+  void StartTimer(int32_t milliseconds) override;
+  void StopTimer() override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
+
+ private:
+  Options options_;
+  Interpreter* interp_ = nullptr;
+  QPointer<ScriptWindow> window_;
+};
+
+}  // namespace oz
