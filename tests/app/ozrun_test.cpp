@@ -71,12 +71,82 @@ TEST(Ozrun, NoCheckSkipsTheIfEndifBalanceCheck) {
 
 TEST(Ozrun, UsageErrorsExitTwo) {
   for (const char* args : {"", "--headless", "--bogus SCRIPT", "SCRIPT SCRIPT", "--screenshot",
-                           "/nonexistent/dir/x.obx", "--echo SCRIPT", "--events close SCRIPT",
-                           "--screenshot a.png SCRIPT"}) {
+                           "/nonexistent/dir/x.obx", "--headless --events 'click 101' SCRIPT",
+                           "--headless --events 'key <NOPE>' SCRIPT", "--headless --events 'vscroll sideways' SCRIPT",
+                           "--headless --events 'timer' SCRIPT", "--headless --events 'mousemove 1 x' SCRIPT",
+                           "--headless --events 'dance' SCRIPT"}) {
     Result r = RunOzrun(args, "DEFNUM x\n");
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_NE(r.err.find("usage: ozrun"), std::string::npos) << args;
   }
+}
+
+TEST(Ozrun, EchoWritesEachPrintAndMessageBoxesGoToStdout) {
+  Result r = RunOzrun("--headless --echo SCRIPT",
+                      "DEFNUM x\nDEFSTR t\nt = \"from a variable\"\nWIN 0 0 200 100 WS_CAPTION\nx = 7\n"
+                      "PRINT 1 1 x\nx = 0.5\nPRINT 1 20 x\nPRINT 1 40 \"two  blanks\"\nPRINT 1 60 (2*3)\n"
+                      "MESSAGEBOX \"Title here\" & t\nPRINT 1 80 t\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, " 7\n 0.50\ntwo  blanks\n 6\nMESSAGEBOX Title here|from a variable\nfrom a variable\n");
+}
+
+TEST(Ozrun, EventsRunTheirSubroutinesInOrder) {
+  const std::string script =
+      "DEFNUM n x\nWIN 0 0 200 150 WS_OVERLAPPED \"Events\"\nTIMERON 50\nWAIT\n"
+      "SUBTIMER\nn = n + 1\nPRINT 10 10 n\nENDSUB\n"
+      "SUBKEYDOWN <ESC>\nPRINT 10 30 \"escape\"\nENDSUB\n"
+      "SUBMBLEFTDOWN\nGETMOUSEX x\nPRINT 10 50 x\nENDSUB\n"
+      "SUBONSIZE\nPRINT 10 70 \"size\"\nENDSUB\n";
+  Result r = RunOzrun("--headless --echo --dump-vars --events 'timer 2; key <ESC>; lbuttondown 40 60; key <A>; "
+                      "resize 300 200; timer 1' SCRIPT",
+                      script);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, " 1\n 2\nescape\n 40\nsize\n 3\nn = 3\nx = 40\n");
+  // Without WAIT the events are not delivered.
+  Result noWait = RunOzrun("--headless --echo --events 'key <ESC>' SCRIPT",
+                           "WIN 0 0 20 20 X\nENDSUB\nSUBKEYDOWN <ESC>\nPRINT 1 1 \"no\"\nENDSUB\n");
+  EXPECT_EQ(noWait.exitCode, 0);
+  EXPECT_EQ(noWait.out, "");
+}
+
+TEST(Ozrun, AnErrorInAnEventSubroutineExitsOne) {
+  Result r = RunOzrun("--headless --events 'key <A>; key <A>' SCRIPT",
+                      "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nx = 1\nENDSUB\n");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Error(LET):Variable not found!'x',line: 6\n");
+}
+
+TEST(Ozrun, CloseEndsTheRunAndLaterEventsAreDropped) {
+  Result r = RunOzrun("--headless --echo --dump-vars --events 'key <A>; close; key <A>' SCRIPT",
+                      "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nPRINT 1 1 n\nENDSUB\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, " 1\nn = 1\n");
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> PngSize(const std::string& png) {
+  auto be32 = [&](size_t at) {
+    return int((uint8_t(png[at]) << 24) | (uint8_t(png[at + 1]) << 16) | (uint8_t(png[at + 2]) << 8) |
+               uint8_t(png[at + 3]));
+  };
+  if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+  return {be32(16), be32(20)};
+}
+
+TEST(Ozrun, ScreenshotSavesTheClientArea) {
+  const auto png = std::filesystem::temp_directory_path() / ("ozrun_shot_" + std::to_string(::getpid()) + ".png");
+  Result r = RunOzrun("--headless --screenshot " + png.string() + " SCRIPT",
+                      "WIN 0 0 240 130 WS_CAPTION\nMAINCOLOR 0 0 255\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(PngSize(Slurp(png.string())), std::make_pair(240, 130));
+  std::filesystem::remove(png);
+
+  Result none = RunOzrun("--headless --screenshot " + png.string() + " SCRIPT", "DEFNUM x\n");
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_EQ(none.err, "ozrun: no script window to take a screenshot of\n");
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST(Ozrun, EveryExampleRunsCleanly) {
