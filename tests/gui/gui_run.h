@@ -1,0 +1,55 @@
+// Runs a script on the real script window, offscreen, and records what the
+// user would see besides the window: errors, message boxes, PRINT texts.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "gui/raster.h"
+#include "gui/window_host.h"
+#include "interp/interpreter.h"
+#include "support/run_script.h"
+
+namespace oz::test {
+
+class TestWindowHost final : public WindowHost {
+ public:
+  using WindowHost::WindowHost;
+  void ShowError(std::string_view message, int line) override {
+    errors.push_back(std::string(message) + ",line: " + std::to_string(line));
+  }
+  std::vector<std::string> errors;
+};
+
+struct GuiRun {
+  std::vector<std::string> printed, boxes;
+  TestWindowHost host{Options()};
+  Interpreter interp{host};
+
+  GuiRun() { host.Attach(interp); }
+
+  void Run(std::initializer_list<std::string_view> lines) { interp.StartRun(test::Lines(lines)); }
+  std::string Error() const { return host.errors.empty() ? std::string() : host.errors.back(); }
+  ScriptWindow* Window() const { return host.Window(); }
+  // The colour at (x, y) of the window's image.
+  Color Pixel(int x, int y) const { return raster::FromRgb(Window()->Image().pixel(x, y)); }
+  float Num(std::string_view name) const {
+    float v = 0;
+    interp.vars().GetNumericValue(name, v);
+    return v;
+  }
+
+ private:
+  WindowHost::Options Options() {
+    WindowHost::Options o;
+    o.realTimers = false;
+    o.messageBoxSink = [this](std::string_view caption, std::string_view text) {
+      boxes.push_back(std::string(caption) + "|" + std::string(text));
+    };
+    o.printed = [this](std::string_view text) { printed.emplace_back(text); };
+    return o;
+  }
+};
+
+}  // namespace oz::test
