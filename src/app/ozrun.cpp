@@ -42,11 +42,13 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
-// Qt's notes about its own set-up (such as a missing XDG_RUNTIME_DIR, which
-// it then makes up) are not the script's business; real warnings still show.
+// Qt's notes about its own set-up (a missing XDG_RUNTIME_DIR, which it then
+// makes up; the offscreen platform's lack of size hints) are not the
+// script's business; real warnings still show.
 void QuietQtSetupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (message.startsWith(QLatin1String("QStandardPaths:"))) return;
+  if (message.startsWith(QLatin1String("QStandardPaths:")) || message.contains(QLatin1String("propagateSizeHints")))
+    return;
   std::cerr << message.toLocal8Bit().constData() << '\n';
 }
 
