@@ -1,5 +1,7 @@
 #include "interp/interpreter.h"
 
+#include <chrono>
+
 #include "data/text.h"
 #include "interp/commands.h"
 #include "interp/conditions.h"
@@ -126,7 +128,11 @@ void Interpreter::RunLoop() {
       Report(ScriptError{std::string(msg::kLineLimit)});
       return;
     }
-    if (s.noSleep) {
+    // NOSLEEP lets the window's events through before every line.  Without
+    // it they still get through every so often, so that a long computation
+    // leaves its window painted and closable; the subroutines of events that
+    // arrive meanwhile wait until the loop returns either way.
+    if (s.noSleep || (--pumpCountdown_ == 0 && PumpDue())) {
       host_.ProcessPendingEvents();
       if (resets_ != resets || s.stop) return;
     }
@@ -161,6 +167,16 @@ void Interpreter::RunLoop() {
     }
     ++s.currentLine;
   }
+}
+
+bool Interpreter::PumpDue() {
+  constexpr uint32_t kLinesBetweenLooks = 4096;
+  constexpr auto kInterval = std::chrono::milliseconds(30);
+  pumpCountdown_ = kLinesBetweenLooks;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastPump_ < kInterval) return false;
+  lastPump_ = now;
+  return true;
 }
 
 Status Interpreter::EvalExpr(std::string_view text, float& out) {

@@ -1,6 +1,7 @@
 // The interpreter: the state of one run and the loop that executes it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -137,6 +138,9 @@ class Interpreter {
   // then a close the user asked for meanwhile.
   void Settle();
   void CloseByUser();
+  // Whether the loop, without NOSLEEP, should let pending events through
+  // now; looked at every few thousand lines.
+  bool PumpDue();
 
   ScriptHost& host_;
   RunState state_;
@@ -144,6 +148,8 @@ class Interpreter {
   EventTable events_;
   std::deque<ScriptEvent> pending_;
   int loopDepth_ = 0;
+  uint32_t pumpCountdown_ = 1;
+  std::chrono::steady_clock::time_point lastPump_{};
   bool closePending_ = false;
   VariableStore vars_;
   Program program_;

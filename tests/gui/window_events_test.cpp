@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "gui/event_player.h"
 #include "gui_run.h"
@@ -151,6 +152,19 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
   EXPECT_EQ(host.Window(), nullptr);
   EXPECT_EQ(interp.vars().size(), 0u);
   EXPECT_TRUE(host.errors.empty());
+}
+
+TEST(WindowEvents, ALongComputationStillLetsTheUserCloseTheWindow) {
+  // No NOSLEEP: the window's events still get through now and then, and the
+  // close ends the run after its current line; the STOP is never reached.
+  GuiRun run;
+  QTimer::singleShot(50, [&run] {
+    if (run.Window()) run.Window()->close();
+  });
+  run.Run({"DEFNUM i", "WIN 0 0 100 100 WS_CAPTION", "FOR i = 1 TO 20000000", "NEXT i", "STOP"});
+  EXPECT_EQ(run.Error(), "");
+  EXPECT_EQ(run.Window(), nullptr);
+  EXPECT_EQ(run.interp.vars().size(), 0u);
 }
 
 TEST(WindowEvents, ParseErrorsNameTheProblem) {
