@@ -118,8 +118,15 @@ int main(int argc, char** argv) {
     if (!app) app = std::make_unique<QApplication>(argc, argv);
   };
   options.beforeUserClose = lookAtRun;
+  // Once control is back in the event loop: a subroutine's second WIN
+  // closes the window only to open the next.
   options.windowGone = [&] {
-    if (app) app->quit();
+    if (!app) return;
+    QMetaObject::invokeMethod(
+        app.get(), [&] {
+          if (!hostPtr->Window()) app->quit();
+        },
+        Qt::QueuedConnection);
   };
 
   RunnerHost host(options);

@@ -150,7 +150,8 @@ QRect Ellipse(QImage& img, int32_t left, int32_t top, int32_t right, int32_t bot
   const EllipseRows rows{(double(l) + double(r)) / 2.0, (double(t) + double(b)) / 2.0, (double(r) - double(l)) / 2.0,
                          (double(b) - double(t)) / 2.0, t, b};
   const QRgb p = ToRgb(pen);
-  const std::optional<QRgb> f = fill ? std::optional<QRgb>(ToRgb(*fill)) : std::nullopt;
+  const bool filled = fill.has_value();
+  const QRgb f = ToRgb(fill.value_or(pen));
   const int64_t y0 = std::max<int64_t>(t, 0), y1 = std::min<int64_t>(b, img.height()) - 1;
   for (int64_t y = y0; y <= y1; ++y) {
     const auto [xa, xb] = rows.At(y);
@@ -163,7 +164,7 @@ QRect Ellipse(QImage& img, int32_t left, int32_t top, int32_t right, int32_t bot
     if (innerA <= innerB) {
       Span(img, y, xa, innerA - 1, p);
       Span(img, y, innerB + 1, xb, p);
-      if (f) Span(img, y, innerA, innerB, *f);
+      if (filled) Span(img, y, innerA, innerB, f);
     } else {
       Span(img, y, xa, xb, p);
     }
