@@ -111,7 +111,7 @@ void ScriptWindow::MakeScrollBar(Qt::Orientation o) {
 
 void ScriptWindow::Scrolled(Qt::Orientation o, ScrollCode code, int thumb) {
   QScrollBar* bar = ScrollBar(o);
-  if (const std::optional<int32_t> pos = WindowBarPosition(code, bar->value(), thumb)) bar->setValue(*pos);
+  if (const std::optional<int32_t> pos = ScrolledPosition(kWindowBar, code, bar->value(), thumb)) bar->setValue(*pos);
   else bar->setSliderPosition(bar->value());
   Send({o == Qt::Vertical ? EventKind::VScroll : EventKind::HScroll, 0, int32_t(code)});
 }

@@ -17,29 +17,27 @@ enum class ScrollCode : int32_t {
   ThumbTrack = 5,
 };
 
-// The window's own scroll bars: ten per line, fifty per page, or the thumb.
-inline std::optional<int32_t> WindowBarPosition(ScrollCode code, int32_t current, int32_t thumb) {
-  switch (code) {
-    case ScrollCode::LineUp: return current - 10;
-    case ScrollCode::LineDown: return current + 10;
-    case ScrollCode::PageUp: return current - 50;
-    case ScrollCode::PageDown: return current + 50;
-    case ScrollCode::ThumbPosition:
-    case ScrollCode::ThumbTrack: return thumb;
-  }
-  return std::nullopt;
-}
+struct BarSteps {
+  int32_t line, page;
+  bool followsLetGoThumb;  // whether letting the thumb go moves the bar
+};
 
+// The window's own scroll bars: ten per line, fifty per page, the thumb.
+inline constexpr BarSteps kWindowBar{10, 50, true};
 // A scroll bar control: one per line, ten per page, the thumb while it is
-// dragged; letting the thumb go changes nothing.
-inline std::optional<int32_t> ControlBarPosition(ScrollCode code, int32_t current, int32_t thumb) {
+// dragged; letting it go changes nothing.
+inline constexpr BarSteps kControlBar{1, 10, false};
+
+// The bar's new position, or nothing when the code leaves it.
+inline std::optional<int32_t> ScrolledPosition(const BarSteps& bar, ScrollCode code, int32_t current,
+                                               int32_t thumb) {
   switch (code) {
-    case ScrollCode::LineUp: return current - 1;
-    case ScrollCode::LineDown: return current + 1;
-    case ScrollCode::PageUp: return current - 10;
-    case ScrollCode::PageDown: return current + 10;
+    case ScrollCode::LineUp: return current - bar.line;
+    case ScrollCode::LineDown: return current + bar.line;
+    case ScrollCode::PageUp: return current - bar.page;
+    case ScrollCode::PageDown: return current + bar.page;
+    case ScrollCode::ThumbPosition: return bar.followsLetGoThumb ? std::optional<int32_t>(thumb) : std::nullopt;
     case ScrollCode::ThumbTrack: return thumb;
-    case ScrollCode::ThumbPosition: return std::nullopt;
   }
   return std::nullopt;
 }

@@ -237,8 +237,8 @@ TEST(Events, ScrollUpdateArithmetic) {
       {ScrollCode::ThumbTrack, 7, 7},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(oz::WindowBarPosition(c.code, 40, 7), c.window) << int(c.code);
-    EXPECT_EQ(oz::ControlBarPosition(c.code, 40, 7), c.control) << int(c.code);
+    EXPECT_EQ(oz::ScrolledPosition(oz::kWindowBar, c.code, 40, 7), c.window) << int(c.code);
+    EXPECT_EQ(oz::ScrolledPosition(oz::kControlBar, c.code, 40, 7), c.control) << int(c.code);
   }
 }
 
