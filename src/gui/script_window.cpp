@@ -250,6 +250,13 @@ int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color co
   const QString s = ToQt(text);
   const QFontMetrics fm(font_);
   const int width = fm.horizontalAdvance(s);
+  // Text that starts this far out cannot reach the image; Qt's geometry
+  // would overflow on the way.
+  constexpr int32_t kFar = 1 << 24;
+  if (x <= -kFar || x >= kFar || y <= -kFar || y >= kFar) {
+    if (callbacks_.printed) callbacks_.printed(text);
+    return width;
+  }
   const QRect cell(x, y, width, fm.height());
   {
     QPainter p(&image_);

@@ -78,7 +78,7 @@ Status Box(Interpreter& m, const Statement& st, Draw draw) {
     fill = RgbClause(m, w, 9);
   }
   if (ScriptCanvas* canvas = m.host().Canvas())
-    draw(*canvas, left, top, int32_t(int64_t(left) + width), int32_t(int64_t(top) + height), pen, fill);
+    draw(*canvas, left, top, SaturateToInt(double(left) + width), SaturateToInt(double(top) + height), pen, fill);
   return Ok();
 }
 
@@ -212,7 +212,7 @@ Status CmdPrint(Interpreter& m, const Statement& st) {
   WindowState& win = m.window();
   if (ScriptCanvas* canvas = m.host().Canvas()) {
     const int32_t width = canvas->Text(x, y, text, win.front, win.textBackground);
-    win.posX = int32_t(int64_t(x) + width);
+    win.posX = SaturateToInt(double(x) + width);
     win.posY = y;
   }
   return Ok();
