@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class TestWindowHost final : public WindowHost {
 
 struct GuiRun {
   std::vector<std::string> printed, boxes;
+  // What the runner would write, in order: PRINT texts and message boxes.
+  std::vector<std::string> output;
+  // The variables as they were when the user's close began, as the runner
+  // dumps them; empty when the window was not closed that way.
+  std::optional<std::string> dumpAtClose;
   TestWindowHost host{Options()};
   Interpreter interp{host};
 
@@ -46,8 +52,13 @@ struct GuiRun {
     o.realTimers = false;
     o.messageBoxSink = [this](std::string_view caption, std::string_view text) {
       boxes.push_back(std::string(caption) + "|" + std::string(text));
+      output.push_back("MESSAGEBOX " + boxes.back());
     };
-    o.printed = [this](std::string_view text) { printed.emplace_back(text); };
+    o.printed = [this](std::string_view text) {
+      printed.emplace_back(text);
+      output.emplace_back(text);
+    };
+    o.beforeUserClose = [this] { dumpAtClose = interp.vars().Dump(); };
     return o;
   }
 };
