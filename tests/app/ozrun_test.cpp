@@ -149,6 +149,20 @@ TEST(Ozrun, ScreenshotSavesTheClientArea) {
   EXPECT_FALSE(std::filesystem::exists(png));
 }
 
+// On a display (offscreen here), the window serves real timer ticks until
+// it goes.  A second WIN in a subroutine replaces the window without ending
+// the runner.
+TEST(Ozrun, OnADisplayTheWindowServesEventsUntilItGoes) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  Result r = RunOzrun("--echo SCRIPT",
+                      "DEFNUM n\nWIN 0 0 100 100 WS_CAPTION \"one\"\nTIMERON 20\nWAIT\nSUBTIMER\nn = n + 1\n"
+                      "PRINT 1 1 n\nIF n = 2 THEN WIN 0 0 120 120 WS_CAPTION \"two\"\n"
+                      "IF n = 2 THEN TIMERON 20\nIF n = 4 THEN CLOSEWIN\nENDSUB\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, " 1\n 2\n 3\n 4\n");
+}
+
 TEST(Ozrun, EveryExampleRunsCleanly) {
   int examples = 0;
   for (const auto& e : std::filesystem::directory_iterator(OZ_EXAMPLES_DIR)) {
