@@ -1,30 +1,16 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
-#include <QApplication>
-#include <QImage>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/lazy_window_host.h"
 #include "app/run_options.h"
-#include "gui/event_player.h"
-#include "gui/window_host.h"
 #include "interp/interpreter.h"
 
 namespace {
-
-// Errors go to stderr as the output box would show them.
-class RunnerHost final : public oz::WindowHost {
- public:
-  using WindowHost::WindowHost;
-  void ShowError(std::string_view message, int line) override {
-    std::cerr << message << ",line: " << line << '\n';
-  }
-};
 
 int Usage(const std::string& error) {
   std::cerr << "ozrun: " << error << '\n' << oz::kRunUsage << '\n';
@@ -42,23 +28,12 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
-// Qt's notes about its own set-up (a missing XDG_RUNTIME_DIR, which it then
-// makes up; the offscreen platform's lack of size hints) are not the
-// script's business; real warnings still show.
-void QuietQtSetupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (message.startsWith(QLatin1String("QStandardPaths:")) || message.contains(QLatin1String("propagateSizeHints")))
-    return;
-  std::cerr << message.toLocal8Bit().constData() << '\n';
-}
-
 bool HasDisplay() {
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     const char* value = std::getenv(v);
     if (value && *value) return true;
   }
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform && *platform;
+  return false;
 }
 
 }  // namespace
@@ -80,15 +55,10 @@ int main(int argc, char** argv) {
     std::cerr << "ozrun: no display; running headless\n";
     opt.headless = true;
   }
-  if (opt.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtSetupNotes);
 
-  // Qt starts only when the script opens a window or a message box.
-  std::unique_ptr<QApplication> app;
   bool stopped = false, looked = false, screenshotFailed = false;
   oz::Interpreter* interp = nullptr;
-  RunnerHost* hostPtr = nullptr;
-
+  oz::LazyWindowHost* hostPtr = nullptr;
   // The run's results, taken once: after the main program and the events,
   // before the window closes and the interpreter resets.
   auto lookAtRun = [&] {
@@ -96,9 +66,10 @@ int main(int argc, char** argv) {
     looked = true;
     stopped = interp->Stopped();
     if (!opt.screenshot.empty()) {
-      const oz::ScriptWindow* w = hostPtr->Window();
-      if (!w || !w->ClientImage().save(QString::fromLocal8Bit(opt.screenshot.c_str()), "PNG")) {
-        std::cerr << "ozrun: " << (w ? "cannot write " + opt.screenshot : "no script window to take a screenshot of")
+      oz::WindowRunner* runner = hostPtr->Runner();
+      const bool window = runner && runner->Host().WindowExists();
+      if (!window || !runner->SaveScreenshot(opt.screenshot)) {
+        std::cerr << "ozrun: " << (window ? "cannot write " + opt.screenshot : "no script window to take a screenshot of")
                   << '\n';
         screenshotFailed = true;
       }
@@ -106,46 +77,32 @@ int main(int argc, char** argv) {
     if (opt.dumpVars) std::cout << interp->vars().Dump() << std::flush;
   };
 
-  oz::WindowHost::Options options;
-  options.realTimers = !opt.headless;
+  oz::WindowRunnerConfig config;
+  config.argc = &argc;
+  config.argv = argv;
+  config.headless = opt.headless;
+  config.showError = [](std::string_view message, int line) { std::cerr << message << ",line: " << line << '\n'; };
   if (opt.headless) {
-    options.messageBoxSink = [](std::string_view caption, std::string_view body) {
+    config.messageBoxSink = [](std::string_view caption, std::string_view body) {
       std::cout << "MESSAGEBOX " << OneLine(caption) << '|' << OneLine(body) << '\n' << std::flush;
     };
   }
-  if (opt.echo) options.printed = [](std::string_view s) { std::cout << s << '\n' << std::flush; };
-  options.ensureApplication = [&] {
-    if (!app) app = std::make_unique<QApplication>(argc, argv);
-  };
-  options.beforeUserClose = lookAtRun;
-  // Once control is back in the event loop: a subroutine's second WIN
-  // closes the window only to open the next.
-  options.windowGone = [&] {
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app.get(), [&] {
-          if (!hostPtr->Window()) app->quit();
-        },
-        Qt::QueuedConnection);
-  };
+  if (opt.echo) config.printed = [](std::string_view s) { std::cout << s << '\n' << std::flush; };
+  config.beforeUserClose = lookAtRun;
 
-  RunnerHost host(options);
+  oz::LazyWindowHost host(config);
   hostPtr = &host;
   oz::Interpreter run(host);
   interp = &run;
   host.Attach(run);
 
   run.StartRun(text.str(), opt.noCheck ? oz::Interpreter::Check::None : oz::Interpreter::Check::Balance);
-  if (run.state().waitReached && !run.Stopped()) oz::PlayUserActions(host, actions);
-  if (host.Window()) {
-    if (opt.headless) {
-      QCoreApplication::processEvents();
-      if (host.Window()) host.Window()->close();  // as a user would
-    } else {
-      app->exec();
-    }
+  if (oz::WindowRunner* runner = host.Runner()) {
+    // The events come after WAIT only.
+    const bool waiting = run.state().waitReached && !run.Stopped();
+    runner->Finish(waiting ? actions : std::vector<oz::UserAction>{});
   }
   lookAtRun();
-  if (screenshotFailed) return 2;
+  if (screenshotFailed || !host.LoadError().empty()) return 2;
   return stopped ? 1 : 0;
 }

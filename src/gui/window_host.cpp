@@ -15,7 +15,6 @@ void WindowHost::ProcessPendingEvents() {
 }
 
 void WindowHost::OpenWindow(const WindowSpec& spec) {
-  if (options_.ensureApplication) options_.ensureApplication();
   CloseWindow();
   ScriptWindow::Callbacks callbacks;
   callbacks.event = [this](const ScriptEvent& e) {
@@ -69,7 +68,6 @@ void WindowHost::StopTimer() {
 
 void WindowHost::ShowMessage(std::string_view caption, std::string_view text) {
   if (options_.messageBoxSink) return options_.messageBoxSink(caption, text);
-  if (options_.ensureApplication) options_.ensureApplication();
   QMessageBox::information(nullptr, ToQt(caption), ToQt(text));
 }
 

@@ -1,6 +1,7 @@
 // The interpreter's host on Qt: the script window, message boxes, the timer
-// and the pending-event pump.  Where a run's error is shown is left to the
-// application (the runner writes it to stderr, the IDE to its output box).
+// and the pending-event pump.  Where a run's error is shown is the
+// application's to say (the runner writes it to stderr, the IDE to its
+// output box).
 #pragma once
 
 #include <QPointer>
@@ -14,9 +15,11 @@ namespace oz {
 
 class Interpreter;
 
-class WindowHost : public ScriptHost {
+class WindowHost final : public ScriptHost {
  public:
   struct Options {
+    // Shows a run's error: "message,line: N" as the user sees it.
+    std::function<void(std::string_view message, int line)> showError;
     // Message boxes are not shown: each is handed to this instead and
     // counts as closed at once (headless runs).
     std::function<void(std::string_view caption, std::string_view text)> messageBoxSink;
@@ -25,9 +28,6 @@ class WindowHost : public ScriptHost {
     bool realTimers = true;
     // Each text PRINT writes, as drawn.
     std::function<void(std::string_view)> printed;
-    // Makes the QApplication when the first window or box needs one, so
-    // that scripts without a window never start Qt.
-    std::function<void()> ensureApplication;
     // Called when the user has asked to close the window, before the
     // interpreter resets: the last moment to look at the run.
     std::function<void()> beforeUserClose;
@@ -42,6 +42,9 @@ class WindowHost : public ScriptHost {
   void Attach(Interpreter& interp) { interp_ = &interp; }
   ScriptWindow* Window() const { return window_; }
 
+  void ShowError(std::string_view message, int line) override {
+    if (options_.showError) options_.showError(message, line);
+  }
   void ProcessPendingEvents() override;
   void OpenWindow(const WindowSpec& spec) override;
   void CloseWindow() override;

@@ -14,29 +14,20 @@
 
 namespace oz::test {
 
-class TestWindowHost final : public WindowHost {
- public:
-  using WindowHost::WindowHost;
-  void ShowError(std::string_view message, int line) override {
-    errors.push_back(std::string(message) + ",line: " + std::to_string(line));
-  }
-  std::vector<std::string> errors;
-};
-
 struct GuiRun {
-  std::vector<std::string> printed, boxes;
+  std::vector<std::string> errors, printed, boxes;
   // What the runner would write, in order: PRINT texts and message boxes.
   std::vector<std::string> output;
   // The variables as they were when the user's close began, as the runner
   // dumps them; empty when the window was not closed that way.
   std::optional<std::string> dumpAtClose;
-  TestWindowHost host{Options()};
+  WindowHost host{Options()};
   Interpreter interp{host};
 
   GuiRun() { host.Attach(interp); }
 
   void Run(std::initializer_list<std::string_view> lines) { interp.StartRun(test::Lines(lines)); }
-  std::string Error() const { return host.errors.empty() ? std::string() : host.errors.back(); }
+  std::string Error() const { return errors.empty() ? std::string() : errors.back(); }
   ScriptWindow* Window() const { return host.Window(); }
   // The colour at (x, y) of the window's image.
   Color Pixel(int x, int y) const { return raster::FromRgb(Window()->Image().pixel(x, y)); }
@@ -50,6 +41,9 @@ struct GuiRun {
   WindowHost::Options Options() {
     WindowHost::Options o;
     o.realTimers = false;
+    o.showError = [this](std::string_view message, int line) {
+      errors.push_back(std::string(message) + ",line: " + std::to_string(line));
+    };
     o.messageBoxSink = [this](std::string_view caption, std::string_view text) {
       boxes.push_back(std::string(caption) + "|" + std::string(text));
       output.push_back("MESSAGEBOX " + boxes.back());

@@ -44,7 +44,7 @@ TEST_P(GuiScriptFile, TranscriptMatches) {
 
   std::string transcript;
   for (const std::string& line : run.output) transcript += line + "\n";
-  for (const std::string& e : run.host.errors) transcript += "! " + e + "\n";
+  for (const std::string& e : run.errors) transcript += "! " + e + "\n";
   transcript += run.dumpAtClose ? *run.dumpAtClose : run.interp.vars().Dump();
   EXPECT_EQ(transcript, oz::test::ReadFile(expected)) << GetParam();
   if (run.Window()) run.Window()->close();

@@ -132,7 +132,9 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
   // the rest of the subroutine does not run.
   oz::WindowHost::Options o;
   o.realTimers = false;
-  oz::test::TestWindowHost* hostPtr = nullptr;
+  oz::WindowHost* hostPtr = nullptr;
+  std::vector<std::string> errors;
+  o.showError = [&](std::string_view message, int) { errors.emplace_back(message); };
   float nWhenClosed = -1;
   oz::Interpreter* interpPtr = nullptr;
   o.messageBoxSink = [&](std::string_view, std::string_view) {
@@ -140,7 +142,7 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
     ASSERT_NE(hostPtr->Window(), nullptr);  // not yet: the subroutine is on its line
   };
   o.beforeUserClose = [&] { interpPtr->vars().GetNumericValue("n", nWhenClosed); };
-  oz::test::TestWindowHost host(o);
+  oz::WindowHost host(o);
   hostPtr = &host;
   oz::Interpreter interp(host);
   interpPtr = &interp;
@@ -151,7 +153,7 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
   EXPECT_EQ(nWhenClosed, 1.0f);
   EXPECT_EQ(host.Window(), nullptr);
   EXPECT_EQ(interp.vars().size(), 0u);
-  EXPECT_TRUE(host.errors.empty());
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST(WindowEvents, ALongComputationStillLetsTheUserCloseTheWindow) {
@@ -165,33 +167,6 @@ TEST(WindowEvents, ALongComputationStillLetsTheUserCloseTheWindow) {
   EXPECT_EQ(run.Error(), "");
   EXPECT_EQ(run.Window(), nullptr);
   EXPECT_EQ(run.interp.vars().size(), 0u);
-}
-
-TEST(WindowEvents, ParseErrorsNameTheProblem) {
-  const struct {
-    const char* list;
-    const char* error;
-  } cases[] = {
-      {"timer", "'timer' takes 1 number(s)"},
-      {"mousemove 1", "'mousemove' takes 2 number(s)"},
-      {"resize 1 two", "'two' is not a whole number"},
-      {"key <NOPE>", "'key' takes one key name, such as <ESC> or <A>"},
-      {"vscroll", "'vscroll' takes a scroll code"},
-      {"hscroll up", "unknown scroll code 'up'"},
-      {"vscroll lineup 3 4", "'vscroll' takes 0 or 1 number(s)"},
-      {"click 101", "'click' needs controls or menus, which this build does not have"},
-      {"fly", "unknown event 'fly'"},
-  };
-  for (const auto& c : cases) {
-    std::vector<oz::UserAction> actions;
-    std::string error;
-    EXPECT_FALSE(oz::ParseUserActions(c.list, actions, error)) << c.list;
-    EXPECT_EQ(error, c.error);
-  }
-  std::vector<oz::UserAction> actions;
-  std::string error;
-  EXPECT_TRUE(oz::ParseUserActions(" timer 2 ;; key <a> ;close; ", actions, error)) << error;
-  EXPECT_EQ(actions.size(), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,123 @@
+#include "app/lazy_window_host.h"
+
+#include <filesystem>
+#include <iostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace oz {
+
+namespace {
+
+// The module stands beside the executable.
+std::filesystem::path ModulePath() {
+#ifdef _WIN32
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  return std::filesystem::path(self).parent_path() / "ozwindow.dll";
+#else
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return self.parent_path() / "ozwindow.so";
+#endif
+}
+
+// The module's entry point, or null with `error` set.  The module stays
+// loaded until the process ends.
+MakeWindowRunnerFn FindEntry(const std::filesystem::path& path, std::string& error) {
+#ifdef _WIN32
+  HMODULE module = LoadLibraryA(path.string().c_str());
+  if (!module) {
+    error = "cannot load " + path.string();
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<MakeWindowRunnerFn>(GetProcAddress(module, kMakeWindowRunner));
+#else
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    error = dlerror();
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<MakeWindowRunnerFn>(dlsym(module, kMakeWindowRunner));
+#endif
+  if (!entry) error = path.string() + " has no " + kMakeWindowRunner;
+  return entry;
+}
+
+}  // namespace
+
+LazyWindowHost::~LazyWindowHost() = default;
+
+ScriptHost* LazyWindowHost::Load() {
+  if (runner_ || !loadError_.empty()) return Loaded();
+  if (MakeWindowRunnerFn make = FindEntry(ModulePath(), loadError_)) {
+    runner_.reset(make(config_));
+    if (interp_) runner_->Attach(*interp_);
+  } else {
+    std::cerr << "ozrun: cannot open the script window: " << loadError_ << '\n';
+  }
+  return Loaded();
+}
+
+void LazyWindowHost::ShowError(std::string_view message, int line) {
+  if (config_.showError) config_.showError(message, line);
+}
+
+void LazyWindowHost::ProcessPendingEvents() {
+  if (ScriptHost* h = Loaded()) h->ProcessPendingEvents();
+}
+
+void LazyWindowHost::OpenWindow(const WindowSpec& spec) {
+  if (ScriptHost* h = Load()) h->OpenWindow(spec);
+}
+
+void LazyWindowHost::CloseWindow() {
+  if (ScriptHost* h = Loaded()) h->CloseWindow();
+}
+
+bool LazyWindowHost::WindowExists() const {
+  const ScriptHost* h = Loaded();
+  return h && h->WindowExists();
+}
+
+void LazyWindowHost::SetCaption(std::string_view caption) {
+  if (ScriptHost* h = Loaded()) h->SetCaption(caption);
+}
+
+void LazyWindowHost::MoveWindow(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (ScriptHost* h = Loaded()) h->MoveWindow(left, top, width, height);
+}
+
+AreaSize LazyWindowHost::ClientSize() const {
+  const ScriptHost* h = Loaded();
+  return h ? h->ClientSize() : AreaSize{};
+}
+
+ScriptCanvas* LazyWindowHost::Canvas() {
+  ScriptHost* h = Loaded();
+  return h ? h->Canvas() : nullptr;
+}
+
+void LazyWindowHost::Repaint() {
+  if (ScriptHost* h = Loaded()) h->Repaint();
+}
+
+void LazyWindowHost::StartTimer(int32_t milliseconds) {
+  if (ScriptHost* h = Loaded()) h->StartTimer(milliseconds);
+}
+
+void LazyWindowHost::StopTimer() {
+  if (ScriptHost* h = Loaded()) h->StopTimer();
+}
+
+void LazyWindowHost::ShowMessage(std::string_view caption, std::string_view text) {
+  // A box that is written instead of shown needs no window side.
+  if (config_.messageBoxSink) return config_.messageBoxSink(caption, text);
+  if (ScriptHost* h = Load()) h->ShowMessage(caption, text);
+}
+
+}  // namespace oz

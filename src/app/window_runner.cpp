@@ -1,0 +1,86 @@
+// The ozwindow module: the runner's window side on Qt.
+#include "app/window_runner.h"
+
+#include <QApplication>
+#include <QImage>
+#include <iostream>
+
+#include "gui/event_player.h"
+#include "gui/window_host.h"
+
+namespace oz {
+
+namespace {
+
+// Qt's notes about its own set-up (a missing XDG_RUNTIME_DIR, which it then
+// makes up; the offscreen platform's lack of size hints) are not the
+// script's business; real warnings still show.
+void QuietQtSetupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (message.startsWith(QLatin1String("QStandardPaths:")) || message.contains(QLatin1String("propagateSizeHints")))
+    return;
+  std::cerr << message.toLocal8Bit().constData() << '\n';
+}
+
+class QtWindowRunner final : public WindowRunner {
+ public:
+  explicit QtWindowRunner(const WindowRunnerConfig& config)
+      : config_(config), app_(Prepared(config), config.argv), host_(Options()) {}
+
+  ScriptHost& Host() override { return host_; }
+  void Attach(Interpreter& interp) override { host_.Attach(interp); }
+
+  void Finish(const std::vector<UserAction>& actions) override {
+    PlayUserActions(host_, actions);
+    if (!host_.Window()) return;
+    if (!config_.headless) {
+      app_.exec();
+      return;
+    }
+    QCoreApplication::processEvents();
+    if (host_.Window()) host_.Window()->close();  // as a user would
+  }
+
+  bool SaveScreenshot(const std::string& path) const override {
+    const ScriptWindow* w = host_.Window();
+    return w && w->ClientImage().save(QString::fromLocal8Bit(path.c_str()), "PNG");
+  }
+
+ private:
+  static int& Prepared(const WindowRunnerConfig& c) {
+    if (c.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtSetupNotes);
+    return *c.argc;
+  }
+
+  WindowHost::Options Options() {
+    WindowHost::Options o;
+    o.showError = config_.showError;
+    o.messageBoxSink = config_.messageBoxSink;
+    o.realTimers = !config_.headless;
+    o.printed = config_.printed;
+    o.beforeUserClose = config_.beforeUserClose;
+    // Once control is back in the event loop: a subroutine's second WIN
+    // closes the window only to open the next.
+    o.windowGone = [this] {
+      QMetaObject::invokeMethod(
+          &app_, [this] {
+            if (!host_.Window()) app_.quit();
+          },
+          Qt::QueuedConnection);
+    };
+    return o;
+  }
+
+  WindowRunnerConfig config_;
+  QApplication app_;
+  WindowHost host_;  // after app_: its windows go before the application
+};
+
+}  // namespace
+
+}  // namespace oz
+
+extern "C" Q_DECL_EXPORT oz::WindowRunner* oz_make_window_runner(const oz::WindowRunnerConfig& config) {
+  return new oz::QtWindowRunner(config);
+}

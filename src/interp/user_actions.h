@@ -1,0 +1,28 @@
+// User actions on the script window, written as a list (the runner's
+// --events): actions separated by ";", each a verb and its words:
+//   timer N | key NAME | mousemove X Y | lbuttondown X Y | lbuttonup X Y |
+//   rbuttondown X Y | rbuttonup X Y | resize W H | vscroll CODE [POS] |
+//   hscroll CODE [POS] | close
+// where CODE is lineup, linedown, pageup, pagedown, thumbposition or
+// thumbtrack, and NAME a SUBKEYDOWN key name such as <ESC>.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interp/scrolling.h"
+
+namespace oz {
+
+struct UserAction {
+  std::string verb;
+  std::vector<int> numbers;  // the verb's numeric words (a scroll's position)
+  int virtualKey = -1;       // key: the key's virtual-key code
+  ScrollCode scroll = ScrollCode::LineUp;
+};
+
+// False with `error` set when the list holds something that cannot be played.
+bool ParseUserActions(std::string_view list, std::vector<UserAction>& out, std::string& error);
+
+}  // namespace oz
