@@ -34,6 +34,15 @@ QSize ScreenSize() {
   return screen ? screen->size() : QSize(1024, 768);
 }
 
+// No window grows past the desktop (all screens together), as top-level
+// windows on the platform the language grew up on cannot; at least 4096
+// pixels a side are allowed.  Beyond that an image would cost gigabytes.
+QSize LargestWindow() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->virtualSize() : QSize();
+  return desktop.expandedTo(QSize(4096, 4096));
+}
+
 }  // namespace
 
 Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
@@ -66,6 +75,7 @@ ScriptWindow::ScriptWindow(const WindowSpec& spec, Callbacks callbacks)
   font_.setStyleStrategy(QFont::NoAntialias);
 
   sizable_ = spec.style & style::kSizeBorder;
+  setMaximumSize(LargestWindow());
   if (spec.style & style::kHScroll) MakeScrollBar(Qt::Horizontal);
   if (spec.style & style::kVScroll) MakeScrollBar(Qt::Vertical);
 
@@ -81,9 +91,9 @@ void ScriptWindow::Detach() {
 }
 
 void ScriptWindow::Place(int32_t left, int32_t top, int32_t width, int32_t height) {
-  // Qt cannot make a window of no size, nor one beyond its own limit.
-  constexpr int32_t kMaxSide = QWIDGETSIZE_MAX;
-  const QSize size(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
+  // Qt cannot make a window of no size.
+  const QSize largest = LargestWindow();
+  const QSize size(std::clamp(width, 1, largest.width()), std::clamp(height, 1, largest.height()));
   move(left, top);
   // Without a sizing border only the script changes the size.
   if (sizable_) resize(size);

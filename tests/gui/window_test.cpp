@@ -129,6 +129,17 @@ TEST(Window, AWindowLargerThanTheScreenCanBeDrawnOnEverywhere) {
   EXPECT_EQ(run.Pixel(w - 1, 5), 0u);
 }
 
+TEST(Window, NoWindowGrowsPastTheDesktop) {
+  GuiRun run;
+  run.Run({"WIN 0 0 2000000000 30000 WS_OVERLAPPED", "DEFNUM a b w h", "GETAREASIZE a b w h", "PSET 4000 4000"});
+  ASSERT_EQ(run.Error(), "");
+  const QSize desktop = QGuiApplication::primaryScreen()->virtualSize().expandedTo(QSize(4096, 4096));
+  EXPECT_EQ(run.Num("w"), float(desktop.width()));
+  EXPECT_EQ(run.Num("h"), float(desktop.height()));
+  EXPECT_EQ(run.Pixel(4000, 4000), 0u);
+  EXPECT_LE(run.Window()->Image().width(), desktop.width());
+}
+
 TEST(Window, ASecondWinReplacesTheFirst) {
   GuiRun run;
   run.Run({"WIN 0 0 100 100 WS_CAPTION \"one\"", "PSET 1 1", "WIN 0 0 120 90 WS_CAPTION \"two\""});
