@@ -50,13 +50,7 @@ TEST_P(GuiScriptFile, TranscriptMatches) {
   if (run.Window()) run.Window()->close();
 }
 
-std::string CaseName(const testing::TestParamInfo<fs::path>& info) {
-  std::string name = info.param.parent_path().filename().string() + "_" + info.param.stem().string();
-  for (char& c : name)
-    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Scripts, GuiScriptFile, testing::ValuesIn(ScriptFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Scripts, GuiScriptFile, testing::ValuesIn(ScriptFiles()),
+                         [](const testing::TestParamInfo<fs::path>& i) { return oz::test::ScriptCaseName(i.param); });
 
 }  // namespace

@@ -12,6 +12,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+std::string ScriptCaseName(const std::filesystem::path& script) {
+  std::string name = script.parent_path().filename().string() + "_" + script.stem().string();
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
 std::string Lines(std::initializer_list<std::string_view> lines) {
   std::string s;
   for (std::string_view l : lines) {

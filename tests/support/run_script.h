@@ -29,6 +29,9 @@ struct ScriptRun {
 // A file's bytes, or "" when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
+// A test name for a script case: "<feature>_<case>", other characters as "_".
+std::string ScriptCaseName(const std::filesystem::path& script);
+
 // Builds a script from lines joined with CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines);
 
