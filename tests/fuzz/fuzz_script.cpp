@@ -24,5 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Half the inputs with the IF/ENDIF check, half without, which lets
   // unbalanced scripts run.
   interp.StartRun(text, size % 2 ? oz::Interpreter::Check::Balance : oz::Interpreter::Check::None);
+  // After WAIT, one event of each kind, then the user's close.
+  using oz::EventKind;
+  const oz::ScriptEvent events[] = {
+      {EventKind::Timer},        {EventKind::KeyDown, 0, 65},     {EventKind::MouseMove, 0, 0, 3, 4},
+      {EventKind::LeftDown},     {EventKind::LeftUp},             {EventKind::RightDown},
+      {EventKind::RightUp},      {EventKind::Size},               {EventKind::VScroll, 0, 1},
+      {EventKind::HScroll},      {EventKind::Control, 101, 0},    {EventKind::Menu, 1},
+  };
+  for (const oz::ScriptEvent& e : events) interp.Deliver(e);
+  interp.CloseRequested();
   return 0;
 }
