@@ -49,8 +49,8 @@ void Interpreter::Report(ScriptError e) {
 
 void Interpreter::Deliver(const ScriptEvent& e) {
   if (IsMouseEvent(e.kind)) {
-    window_.mouseX = e.x;
-    window_.mouseY = e.y;
+    window_.mouseX = arrivedX_ = e.x;
+    window_.mouseY = arrivedY_ = e.y;
   }
   if (!state_.waitReached || state_.stop || closePending_) return;
   if (loopDepth_ > 0) {
@@ -75,7 +75,14 @@ void Interpreter::RunEvent(const ScriptEvent& e) {
   const std::optional<int32_t> head = events_.HeadFor(e, window_);
   if (!head || !state_.waitReached) return;
   state_.startLine = *head + 1;
+  if (!IsMouseEvent(e.kind)) return RunLoop();
+  // A mouse event that waited runs with its own position; afterwards the
+  // position is again that of the last mouse event to arrive.
+  window_.mouseX = e.x;
+  window_.mouseY = e.y;
   RunLoop();
+  window_.mouseX = arrivedX_;
+  window_.mouseY = arrivedY_;
 }
 
 void Interpreter::Settle() {

@@ -148,6 +148,7 @@ class Interpreter {
   EventTable events_;
   std::deque<ScriptEvent> pending_;
   int loopDepth_ = 0;
+  int32_t arrivedX_ = 0, arrivedY_ = 0;  // of the last mouse event delivered
   uint32_t pumpCountdown_ = 1;
   std::chrono::steady_clock::time_point lastPump_{};
   bool closePending_ = false;

@@ -193,6 +193,31 @@ TEST(Events, AnEventDuringARunningSubroutineWaitsForItToFinish) {
   EXPECT_EQ(v, 1.0f);  // ...after it
 }
 
+TEST(Events, AWaitingClickRunsWithItsOwnPosition) {
+  // A click, then a move, come while a subroutine runs.
+  class MouseHost : public oz::test::RecordingHost {
+   public:
+    void ProcessPendingEvents() override {
+      if (!interp || ++calls > 2) return;
+      interp->Deliver(calls == 1 ? ScriptEvent{EventKind::LeftDown, 0, 0, 10, 20}
+                                 : ScriptEvent{EventKind::MouseMove, 0, 0, 99, 98});
+    }
+    oz::Interpreter* interp = nullptr;
+    int calls = 0;
+  } host;
+  oz::Interpreter interp(host);
+  interp.StartRun(Lines({"DEFNUM x y i", "WIN 0 0 9 9 X", "NOSLEEP 1", "WAIT", "SUBKEYDOWN <A>", "FOR i = 1 TO 5", "NEXT i", "ENDSUB",
+                         "SUBMBLEFTDOWN", "GETMOUSEX x", "GETMOUSEY y", "ENDSUB"}));
+  host.interp = &interp;
+  interp.Deliver({EventKind::KeyDown, 0, 65});
+  float x = 0, y = 0;
+  interp.vars().GetNumericValue("x", x);
+  interp.vars().GetNumericValue("y", y);
+  EXPECT_EQ(x, 10.0f);
+  EXPECT_EQ(y, 20.0f);
+  EXPECT_EQ(interp.window().mouseX, 99);  // afterwards: where the mouse went last
+}
+
 TEST(Events, WaitingTimerTicksCountAsOne) {
   // Five ticks come while the first tick's subroutine runs.
   class TicksHost : public oz::test::RecordingHost {
