@@ -49,38 +49,33 @@ void PlayUserActions(WindowHost& host, const std::vector<UserAction>& actions) {
   for (const UserAction& a : actions) {
     ScriptWindow* w = host.Window();
     if (!w) return;
-    if (a.verb == "timer") {
-      for (int i = 0; i < a.numbers[0] && host.Window(); ++i) {
-        QTimerEvent tick(host.Window()->TimerId());
-        QCoreApplication::sendEvent(host.Window(), &tick);
-        QCoreApplication::processEvents();
+    switch (a.verb) {
+      case ActionVerb::Timer:
+        for (int i = 0; i < a.numbers[0] && host.Window(); ++i) {
+          QTimerEvent tick(host.Window()->TimerId());
+          QCoreApplication::sendEvent(host.Window(), &tick);
+          QCoreApplication::processEvents();
+        }
+        break;
+      case ActionVerb::Key: {
+        const int key = QtKeyOf(a.virtualKey);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        if (host.Window()) {
+          QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+          QCoreApplication::sendEvent(host.Window(), &up);
+        }
+        break;
       }
-    } else if (a.verb == "key") {
-      const int key = QtKeyOf(a.virtualKey);
-      QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-      QCoreApplication::sendEvent(w, &down);
-      if (host.Window()) {
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(host.Window(), &up);
-      }
-    } else if (a.verb == "mousemove") {
-      Mouse(w, QEvent::MouseMove, Qt::NoButton, a);
-    } else if (a.verb == "lbuttondown") {
-      Mouse(w, QEvent::MouseButtonPress, Qt::LeftButton, a);
-    } else if (a.verb == "lbuttonup") {
-      Mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, a);
-    } else if (a.verb == "rbuttondown") {
-      Mouse(w, QEvent::MouseButtonPress, Qt::RightButton, a);
-    } else if (a.verb == "rbuttonup") {
-      Mouse(w, QEvent::MouseButtonRelease, Qt::RightButton, a);
-    } else if (a.verb == "resize") {
-      w->resize(a.numbers[0], a.numbers[1]);
-    } else if (a.verb == "vscroll") {
-      Scroll(w->ScrollBar(Qt::Vertical), a);
-    } else if (a.verb == "hscroll") {
-      Scroll(w->ScrollBar(Qt::Horizontal), a);
-    } else if (a.verb == "close") {
-      w->close();
+      case ActionVerb::MouseMove: Mouse(w, QEvent::MouseMove, Qt::NoButton, a); break;
+      case ActionVerb::LeftDown: Mouse(w, QEvent::MouseButtonPress, Qt::LeftButton, a); break;
+      case ActionVerb::LeftUp: Mouse(w, QEvent::MouseButtonRelease, Qt::LeftButton, a); break;
+      case ActionVerb::RightDown: Mouse(w, QEvent::MouseButtonPress, Qt::RightButton, a); break;
+      case ActionVerb::RightUp: Mouse(w, QEvent::MouseButtonRelease, Qt::RightButton, a); break;
+      case ActionVerb::Resize: w->resize(a.numbers[0], a.numbers[1]); break;
+      case ActionVerb::VScroll: Scroll(w->ScrollBar(Qt::Vertical), a); break;
+      case ActionVerb::HScroll: Scroll(w->ScrollBar(Qt::Horizontal), a); break;
+      case ActionVerb::Close: w->close(); break;
     }
     QCoreApplication::processEvents();
   }

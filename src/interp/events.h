@@ -55,6 +55,7 @@ class EventTable {
   static constexpr int kMenuIds = 100;
   static constexpr int kKeyCodes = 256;
 
+  EventTable() { Clear(); }
   void Clear();
   // Scans the script for heads.  SUBID heads count from the line after
   // WAIT (`firstIdLine`), every other head from line 0.  Sets the window's
@@ -74,9 +75,6 @@ class EventTable {
   std::array<int32_t, kKeyCodes> key_;
   int32_t timer_ = kNone, size_ = kNone, vscroll_ = kNone, hscroll_ = kNone, mouseMove_ = kNone,
           leftDown_ = kNone, leftUp_ = kNone, rightDown_ = kNone, rightUp_ = kNone;
-
- public:
-  EventTable() { Clear(); }
 };
 
 }  // namespace oz

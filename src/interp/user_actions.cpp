@@ -1,5 +1,6 @@
 #include "interp/user_actions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -10,14 +11,21 @@ namespace oz {
 
 namespace {
 
+// Each verb with the numbers it takes; a key takes a key name, a scroll a
+// scroll code and then its numbers.
 struct Verb {
   std::string_view name;
+  ActionVerb verb;
   int minNumbers, maxNumbers;
 };
 
 constexpr Verb kVerbs[] = {
-    {"timer", 1, 1},       {"mousemove", 2, 2}, {"lbuttondown", 2, 2}, {"lbuttonup", 2, 2},
-    {"rbuttondown", 2, 2}, {"rbuttonup", 2, 2}, {"resize", 2, 2},      {"close", 0, 0},
+    {"timer", ActionVerb::Timer, 1, 1},         {"key", ActionVerb::Key, 0, 0},
+    {"mousemove", ActionVerb::MouseMove, 2, 2}, {"lbuttondown", ActionVerb::LeftDown, 2, 2},
+    {"lbuttonup", ActionVerb::LeftUp, 2, 2},    {"rbuttondown", ActionVerb::RightDown, 2, 2},
+    {"rbuttonup", ActionVerb::RightUp, 2, 2},   {"resize", ActionVerb::Resize, 2, 2},
+    {"vscroll", ActionVerb::VScroll, 0, 1},     {"hscroll", ActionVerb::HScroll, 0, 1},
+    {"close", ActionVerb::Close, 0, 0},
 };
 
 // Verbs of the runner's list that need controls or menus.
@@ -48,53 +56,56 @@ bool ToInt(std::string_view w, int& out) {
 }
 
 bool ParseOne(const std::vector<std::string_view>& words, UserAction& a, std::string& error) {
-  a.verb = std::string(words[0]);
-  auto numbers = [&](size_t from, int min, int max) {
-    const int n = int(words.size() - from);
-    if (n < min || n > max) {
-      error = "'" + a.verb + "' takes " + std::to_string(min) + (max > min ? " or " + std::to_string(max) : "") +
-              " number(s)";
-      return false;
-    }
-    for (size_t k = from; k < words.size(); ++k) {
-      int v = 0;
-      if (!ToInt(words[k], v)) {
-        error = "'" + std::string(words[k]) + "' is not a whole number";
+  const std::string name(words[0]);
+  const Verb* verb = nullptr;
+  for (const Verb& v : kVerbs)
+    if (name == v.name) verb = &v;
+  if (!verb) {
+    for (std::string_view v : kNotYet) {
+      if (name == v) {
+        error = "'" + name + "' needs controls or menus, which this build does not have";
         return false;
       }
-      a.numbers.push_back(v);
     }
-    return true;
-  };
-  for (const Verb& v : kVerbs)
-    if (a.verb == v.name) return numbers(1, v.minNumbers, v.maxNumbers);
-  if (a.verb == "key") {
+    error = "unknown event '" + name + "'";
+    return false;
+  }
+  a.verb = verb->verb;
+  size_t numbersFrom = 1;
+  if (a.verb == ActionVerb::Key) {
     a.virtualKey = words.size() == 2 ? KeyCodeOf(words[1]) : -1;
     if (a.virtualKey < 0) error = "'key' takes one key name, such as <ESC> or <A>";
     return a.virtualKey >= 0;
   }
-  if (a.verb == "vscroll" || a.verb == "hscroll") {
+  if (a.verb == ActionVerb::VScroll || a.verb == ActionVerb::HScroll) {
     if (words.size() < 2) {
-      error = "'" + a.verb + "' takes a scroll code";
+      error = "'" + name + "' takes a scroll code";
       return false;
     }
-    for (const auto& [name, code] : kScrollCodes) {
-      if (words[1] == name) {
-        a.scroll = code;
-        return numbers(2, 0, 1);
-      }
+    const auto* code = std::find_if(std::begin(kScrollCodes), std::end(kScrollCodes),
+                                    [&](const auto& c) { return c.first == words[1]; });
+    if (code == std::end(kScrollCodes)) {
+      error = "unknown scroll code '" + std::string(words[1]) + "'";
+      return false;
     }
-    error = "unknown scroll code '" + std::string(words[1]) + "'";
+    a.scroll = code->second;
+    numbersFrom = 2;
+  }
+  const int n = int(words.size() - numbersFrom);
+  if (n < verb->minNumbers || n > verb->maxNumbers) {
+    error = "'" + name + "' takes " + std::to_string(verb->minNumbers) +
+            (verb->maxNumbers > verb->minNumbers ? " or " + std::to_string(verb->maxNumbers) : "") + " number(s)";
     return false;
   }
-  for (std::string_view v : kNotYet) {
-    if (a.verb == v) {
-      error = "'" + a.verb + "' needs controls or menus, which this build does not have";
+  for (size_t k = numbersFrom; k < words.size(); ++k) {
+    int v = 0;
+    if (!ToInt(words[k], v)) {
+      error = "'" + std::string(words[k]) + "' is not a whole number";
       return false;
     }
+    a.numbers.push_back(v);
   }
-  error = "unknown event '" + a.verb + "'";
-  return false;
+  return true;
 }
 
 }  // namespace

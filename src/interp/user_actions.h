@@ -15,8 +15,12 @@
 
 namespace oz {
 
+enum class ActionVerb {
+  Timer, Key, MouseMove, LeftDown, LeftUp, RightDown, RightUp, Resize, VScroll, HScroll, Close,
+};
+
 struct UserAction {
-  std::string verb;
+  ActionVerb verb = ActionVerb::Close;
   std::vector<int> numbers;  // the verb's numeric words (a scroll's position)
   int virtualKey = -1;       // key: the key's virtual-key code
   ScrollCode scroll = ScrollCode::LineUp;

@@ -47,22 +47,6 @@ Color RgbClause(Interpreter& m, const Words& w, int first) {
   return MakeColor(c[0], c[1], c[2]);
 }
 
-// FRONTCOLOR's and BACKCOLOR's components, checked by `tooLarge`.  A
-// negative component is out of range as well.
-template <class TooLarge>
-Status ColorWords(Interpreter& m, const Words& w, TooLarge tooLarge, Color& out) {
-  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kColorWrongParams);
-  std::array<int32_t, 3> c{};
-  for (size_t k = 0; k < 3; ++k) {
-    float v = 0.0f;
-    ReadNumber(m.vars(), w[int(k) + 1], kSignedDigits, v);
-    c[k] = RoundToInt(v);
-    if (tooLarge(v, c[k]) || c[k] < 0) return Status::Error(msg::kValueOutOfRange);
-  }
-  out = MakeColor(c[0], c[1], c[2]);
-  return Ok();
-}
-
 // RECT and ELLIPSE: a box, outlined in the front colour, or with "RGB" an
 // outline colour and a fill colour.
 template <class Draw>
@@ -155,17 +139,18 @@ Status CmdFillColor(Interpreter& m, const Statement& st) {
   return Ok();
 }
 
+// FRONTCOLOR and BACKCOLOR: negative components are out of range too.
 Status CmdFrontColor(Interpreter& m, const Statement& st) {
-  Color c = 0;
-  if (Status s = ColorWords(m, st.words, [](float, int32_t rounded) { return rounded >= 256; }, c); !s) return s;
-  m.window().front = c;
+  if (AnyEmpty(st.words, 1, 3)) return Status::Error(msg::kColorWrongParams);
+  if (!ReadColor(m.vars(), st.words, 1, ColorCheck::RoundsTo256, m.window().front))
+    return Status::Error(msg::kValueOutOfRange);
   return Ok();
 }
 
 Status CmdBackColor(Interpreter& m, const Statement& st) {
-  Color c = 0;
-  if (Status s = ColorWords(m, st.words, [](float v, int32_t) { return v > 255.0f; }, c); !s) return s;
-  m.window().textBackground = c;
+  if (AnyEmpty(st.words, 1, 3)) return Status::Error(msg::kColorWrongParams);
+  if (!ReadColor(m.vars(), st.words, 1, ColorCheck::ValueAbove255, m.window().textBackground))
+    return Status::Error(msg::kValueOutOfRange);
   return Ok();
 }
 

@@ -30,4 +30,17 @@ bool ReadWhole(const VariableStore& vars, std::string_view word, int32_t& out) {
   return true;
 }
 
+bool ReadColor(const VariableStore& vars, const Words& w, int first, ColorCheck check, Color& out) {
+  int32_t c[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    float v = 0.0f;
+    ReadNumber(vars, w[first + k], kSignedDigits, v);
+    c[k] = RoundToInt(v);
+    const bool tooLarge = check == ColorCheck::ValueAbove255 ? v > 255.0f : c[k] >= 256;
+    if (tooLarge || c[k] < 0) return false;
+  }
+  out = MakeColor(c[0], c[1], c[2]);
+  return true;
+}
+
 }  // namespace oz

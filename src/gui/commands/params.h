@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interp/script_host.h"
+#include "interp/words.h"
+
 namespace oz {
 
 class VariableStore;
@@ -24,5 +27,14 @@ bool ReadNumber(const VariableStore& vars, std::string_view word, std::string_vi
 // variable's value rounded to nearest, ties to even.  False, leaving `out`,
 // for any other word.
 bool ReadWhole(const VariableStore& vars, std::string_view word, int32_t& out);
+
+// How a colour command finds a component too large: by its value before
+// rounding (above 255) or after (256 or more).
+enum class ColorCheck { ValueAbove255, RoundsTo256 };
+
+// The colour of three component words from `first` (literals may be signed;
+// a word that is neither reads as 0), each rounded.  False when a component
+// is too large or negative.
+bool ReadColor(const VariableStore& vars, const Words& w, int first, ColorCheck check, Color& out);
 
 }  // namespace oz

@@ -31,17 +31,25 @@ std::string QuotedCaption(const Statement& st) {
   return std::string(Trim(s));
 }
 
+// WIN's and SETWINSIZE's left, top, width and height from words 1 to 4,
+// whole numbers; a word that is neither a number nor a name keeps its
+// field.  False when no word could be read.
+bool ReadGeometry(Interpreter& m, const Words& w) {
+  WindowState& win = m.window();
+  int32_t* const fields[] = {&win.left, &win.top, &win.width, &win.height};
+  bool any = false;
+  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 1], *fields[k]);
+  return any;
+}
+
 }  // namespace
 
 Status CmdWin(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   for (int k = 1; k <= 4; ++k)
     if (w[k].empty()) return Status::Error(msg::kInvalidWindowPosition);
+  if (!ReadGeometry(m, w)) return Status::Error(msg::kWinVariableNotFound);
   WindowState& win = m.window();
-  const std::array<int32_t*, 4> fields = {&win.left, &win.top, &win.width, &win.height};
-  bool any = false;
-  for (int k = 1; k <= 4; ++k) any |= ReadWhole(m.vars(), w[k], *fields[size_t(k - 1)]);
-  if (!any) return Status::Error(msg::kWinVariableNotFound);
   if (w[5].empty()) return Status::Error(msg::kInvalidWindowStyle);
   win.style = style::ValueOf(w[5]);
 
@@ -76,14 +84,8 @@ Status CmdCloseWin(Interpreter& m, const Statement&) {
 }
 
 Status CmdMainColor(Interpreter& m, const Statement& st) {
-  std::array<float, 3> rgb{};
-  for (int k = 0; k < 3; ++k) ReadNumber(m.vars(), st.words[k + 1], kSignedDigits, rgb[size_t(k)]);
-  std::array<int32_t, 3> c{};
-  for (size_t k = 0; k < 3; ++k) {
-    c[k] = RoundToInt(rgb[k]);
-    if (rgb[k] > 255.0f || c[k] < 0) return Status::Error(msg::kValueOutOfRange);
-  }
-  const Color color = MakeColor(c[0], c[1], c[2]);
+  Color color = 0;
+  if (!ReadColor(m.vars(), st.words, 1, ColorCheck::ValueAbove255, color)) return Status::Error(msg::kValueOutOfRange);
   if (ScriptCanvas* canvas = m.host().Canvas()) canvas->FillBackground(color);
   m.window().textBackground = color;
   return Ok();
@@ -100,11 +102,8 @@ Status CmdSetWinCaption(Interpreter& m, const Statement& st) {
 
 Status CmdSetWinSize(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  WindowState& win = m.window();
-  const std::array<int32_t*, 4> fields = {&win.left, &win.top, &win.width, &win.height};
-  bool any = false;
-  for (int k = 1; k <= 4; ++k) any |= ReadWhole(m.vars(), w[k], *fields[size_t(k - 1)]);
-  if (!any) return Status::Error(msg::kWinSizeVariableNotFound);
+  if (!ReadGeometry(m, w)) return Status::Error(msg::kWinSizeVariableNotFound);
+  const WindowState& win = m.window();
   // "@BROWSER" sizes the browser control's host, which arrives with the
   // controls; until then there is none to size.
   if (EqualsUpper(w[5], "@BROWSER")) return Ok();
