@@ -52,7 +52,7 @@ MakeWindowRunnerFn FindEntry(const std::filesystem::path& path, std::string& err
 
 LazyWindowHost::~LazyWindowHost() = default;
 
-ScriptHost* LazyWindowHost::Load() {
+RunHost* LazyWindowHost::Load() {
   if (runner_ || !loadError_.empty()) return Loaded();
   if (MakeWindowRunnerFn make = FindEntry(ModulePath(), loadError_)) {
     runner_.reset(make(config_));
@@ -67,57 +67,27 @@ void LazyWindowHost::ShowError(std::string_view message, int line) {
   if (config_.showError) config_.showError(message, line);
 }
 
-void LazyWindowHost::ProcessPendingEvents() {
-  if (ScriptHost* h = Loaded()) h->ProcessPendingEvents();
-}
-
-void LazyWindowHost::OpenWindow(const WindowSpec& spec) {
-  if (ScriptHost* h = Load()) h->OpenWindow(spec);
-}
-
-void LazyWindowHost::CloseWindow() {
-  if (ScriptHost* h = Loaded()) h->CloseWindow();
-}
-
-bool LazyWindowHost::WindowExists() const {
-  const ScriptHost* h = Loaded();
-  return h && h->WindowExists();
-}
-
-void LazyWindowHost::SetCaption(std::string_view caption) {
-  if (ScriptHost* h = Loaded()) h->SetCaption(caption);
-}
-
-void LazyWindowHost::MoveWindow(int32_t left, int32_t top, int32_t width, int32_t height) {
-  if (ScriptHost* h = Loaded()) h->MoveWindow(left, top, width, height);
-}
-
-AreaSize LazyWindowHost::ClientSize() const {
-  const ScriptHost* h = Loaded();
-  return h ? h->ClientSize() : AreaSize{};
-}
-
-ScriptCanvas* LazyWindowHost::Canvas() {
-  ScriptHost* h = Loaded();
-  return h ? h->Canvas() : nullptr;
-}
-
-void LazyWindowHost::Repaint() {
-  if (ScriptHost* h = Loaded()) h->Repaint();
-}
-
-void LazyWindowHost::StartTimer(int32_t milliseconds) {
-  if (ScriptHost* h = Loaded()) h->StartTimer(milliseconds);
-}
-
-void LazyWindowHost::StopTimer() {
-  if (ScriptHost* h = Loaded()) h->StopTimer();
-}
-
 void LazyWindowHost::ShowMessage(std::string_view caption, std::string_view text) {
   // A box that is written instead of shown needs no window side.
   if (config_.messageBoxSink) return config_.messageBoxSink(caption, text);
-  if (ScriptHost* h = Load()) h->ShowMessage(caption, text);
+  if (RunHost* h = Load()) h->ShowMessage(caption, text);
+}
+
+void LazyWindowHost::ProcessPendingEvents() {
+  if (RunHost* h = Loaded()) h->ProcessPendingEvents();
+}
+
+void LazyWindowHost::OpenWindow(const WindowRequest& request) {
+  if (RunHost* h = Load()) h->OpenWindow(request);
+}
+
+void LazyWindowHost::CloseWindow() {
+  if (RunHost* h = Loaded()) h->CloseWindow();
+}
+
+WindowHost* LazyWindowHost::Window() const {
+  const RunHost* h = Loaded();
+  return h ? h->Window() : nullptr;
 }
 
 }  // namespace oz

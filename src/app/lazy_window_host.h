@@ -9,7 +9,7 @@
 
 namespace oz {
 
-class LazyWindowHost final : public ScriptHost {
+class LazyWindowHost final : public RunHost {
  public:
   explicit LazyWindowHost(WindowRunnerConfig config) : config_(std::move(config)) {}
   ~LazyWindowHost() override;
@@ -21,24 +21,19 @@ class LazyWindowHost final : public ScriptHost {
   const std::string& LoadError() const { return loadError_; }
 
   void ShowError(std::string_view message, int line) override;
-  void ProcessPendingEvents() override;
-  void OpenWindow(const WindowSpec& spec) override;
-  void CloseWindow() override;
-  bool WindowExists() const override;
-  void SetCaption(std::string_view caption) override;
-  void MoveWindow(int32_t left, int32_t top, int32_t width, int32_t height) override;
-  AreaSize ClientSize() const override;
-  ScriptCanvas* Canvas() override;
-  void Repaint() override;
-  void StartTimer(int32_t milliseconds) override;
-  void StopTimer() override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
+  void ProcessPendingEvents() override;
+  void OpenWindow(const WindowRequest& request) override;
+  void CloseWindow() override;
+  // The window side's own window: everything a script does to its window
+  // goes straight there, whatever the window side learns to do.
+  WindowHost* Window() const override;
 
  private:
   // The window side's host once it is loaded; null until then, or when it
   // cannot be.
-  ScriptHost* Loaded() const { return runner_ ? &runner_->Host() : nullptr; }
-  ScriptHost* Load();
+  RunHost* Loaded() const { return runner_ ? &runner_->Host() : nullptr; }
+  RunHost* Load();
 
   WindowRunnerConfig config_;
   Interpreter* interp_ = nullptr;

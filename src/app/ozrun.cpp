@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     stopped = interp->Stopped();
     if (!opt.screenshot.empty()) {
       oz::WindowRunner* runner = hostPtr->Runner();
-      const bool window = runner && runner->Host().WindowExists();
+      const bool window = runner && runner->Host().Window() != nullptr;
       if (!window || !runner->SaveScreenshot(opt.screenshot)) {
         std::cerr << "ozrun: " << (window ? "cannot write " + opt.screenshot : "no script window to take a screenshot of")
                   << '\n';

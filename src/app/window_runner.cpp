@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "gui/event_player.h"
-#include "gui/window_host.h"
+#include "gui/qt_run_host.h"
 
 namespace oz {
 
@@ -27,7 +27,7 @@ class QtWindowRunner final : public WindowRunner {
   explicit QtWindowRunner(const WindowRunnerConfig& config)
       : config_(config), app_(Prepared(config), config.argv), host_(Options()) {}
 
-  ScriptHost& Host() override { return host_; }
+  RunHost& Host() override { return host_; }
   void Attach(Interpreter& interp) override { host_.Attach(interp); }
 
   void Finish(const std::vector<UserAction>& actions) override {
@@ -53,8 +53,8 @@ class QtWindowRunner final : public WindowRunner {
     return *c.argc;
   }
 
-  WindowHost::Options Options() {
-    WindowHost::Options o;
+  QtRunHost::Options Options() {
+    QtRunHost::Options o;
     o.showError = config_.showError;
     o.messageBoxSink = config_.messageBoxSink;
     o.realTimers = !config_.headless;
@@ -74,7 +74,7 @@ class QtWindowRunner final : public WindowRunner {
 
   WindowRunnerConfig config_;
   QApplication app_;
-  WindowHost host_;  // after app_: its windows go before the application
+  QtRunHost host_;  // after app_: its windows go before the application
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interp/script_host.h"
+#include "interp/run_host.h"
 #include "interp/user_actions.h"
 
 namespace oz {
@@ -31,7 +31,7 @@ class WindowRunner {
  public:
   virtual ~WindowRunner() = default;
   // The interpreter's host for everything that needs the window.
-  virtual ScriptHost& Host() = 0;
+  virtual RunHost& Host() = 0;
   virtual void Attach(Interpreter& interp) = 0;
   // After the main program: plays `actions` on the window; then, headless,
   // closes it as a user would, or, on a display, serves it until it goes.

@@ -6,9 +6,9 @@
 #include "data/expr_code.h"
 #include "data/expr_tree.h"
 #include "data/random.h"
-#include "data/text.h"
+#include "base/text.h"
 #include "data/variable_store.h"
-#include "interp/messages.h"
+#include "base/messages.h"
 
 namespace oz {
 
@@ -91,35 +91,24 @@ void BracketedName(std::string_view line, std::string_view& inside, std::string_
   after = c < line.size() ? Trim(line.substr(c + 1)) : std::string_view{};
 }
 
-const std::string& StringOrDefer(EvalContext& ctx, std::string_view name) {
-  static const std::string kEmpty;
-  if (const std::string* v = ctx.vars.GetString(name)) return *v;
-  if (!ctx.deferred) ctx.deferred = ScriptError{msg::Quoted(msg::kGetStringValueNotFound, name)};
-  ctx.attention = true;
-  return kEmpty;
-}
-
-
-// Evaluation stops at the first failure; its message is left in ctx.failure.
+// Evaluation stops at the first failure, which is left in `failure`.
 struct Run {
   EvalContext& ctx;
+  Status failure;
 
   // The paths that build texts stay out of line, so that the loop below
   // keeps a small frame.
   [[gnu::noinline]] bool Fail(std::string message) {
-    ctx.failure = std::move(message);
+    failure = Status::Error(std::move(message));
     return false;
   }
   [[gnu::noinline]] bool Find(const ExprInstr& in) {
     in.id = ctx.vars.Find(in.node->text);
-    if (!ctx.vars.HasNumeric(in.id)) return Fail(msg::Quoted(msg::kUnknownVariable1, in.node->text));
+    if (!ctx.vars.HasNumeric(in.id)) return Fail(msg::Format(msg::kUnknownVariable1, in.node->text));
     return true;
   }
   [[gnu::noinline]] bool Modulo(float& left, float right) {
-    const int32_t li = TruncToInt(left), ri = TruncToInt(right);
-    if (ri == 0) return Fail(std::string(msg::kModuloByZero));
-    left = ri == -1 ? 0.0f : float(li % ri);
-    return true;
+    return ModuloOf(left, right, left) || Fail(std::string(msg::kModuloByZero));
   }
 
   bool Load(const ExprInstr& in, float& out) {
@@ -206,7 +195,7 @@ bool Run::StrLen(const ExprInstr& in, float& out) {
     in.line = line.data();
   }
   const VariableStore::Id id = in.lineName.Get(ctx.vars);
-  if (!ctx.vars.HasString(id)) return Fail(msg::Quoted(msg::kStringVariableNotFound, in.lineName.name));
+  if (!ctx.vars.HasString(id)) return Fail(msg::Format(msg::kStringVariableNotFound, in.lineName.name));
   out = float(ctx.vars.String(id).size());
   return true;
 }
@@ -214,8 +203,8 @@ bool Run::StrLen(const ExprInstr& in, float& out) {
 bool Run::Instr(float& out) {
   std::string_view first, second;
   BracketedName(*ctx.line, first, second);
-  const std::string& hay = StringOrDefer(ctx, first);
-  const std::string& needle = StringOrDefer(ctx, second);
+  const std::string& hay = StringOrPending(ctx.vars, first, ctx.pending);
+  const std::string& needle = StringOrPending(ctx.vars, second, ctx.pending);
   const size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);
   out = at == std::string::npos ? 0.0f : float(at + 1);
   return true;
@@ -228,15 +217,15 @@ bool Run::Function(const ExprInstr& in, float& value) {
   switch (in.op) {
     case ExprOp::Neg: r = -x; break;
     case ExprOp::Log:
-      if (x <= 0.0) return Fail(std::string(msg::kLogDomain) + arg + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(msg::Format(msg::kLogOutsideDomain, arg));
       r = std::log10(x);
       break;
     case ExprOp::Ln:
-      if (x <= 0.0) return Fail(std::string(msg::kLnDomain) + arg + std::string(msg::kLogLnDomainTail));
+      if (x <= 0.0) return Fail(msg::Format(msg::kLnOutsideDomain, arg));
       r = std::log(x);
       break;
     case ExprOp::Sqr:
-      if (x < 0.0) return Fail(std::string(msg::kSqrtDomain) + arg + std::string(msg::kSqrtDomainTail));
+      if (x < 0.0) return Fail(msg::Format(msg::kSqrtUnreal, arg));
       r = std::sqrt(x);
       break;
     case ExprOp::Exp: r = std::exp(x); break;
@@ -290,17 +279,17 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
   return it->second.get();
 }
 
-bool Evaluator::TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (EvaluateInLine(code, ctx.vars, out)) return true;
+Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
+  if (EvaluateInLine(code, ctx.vars, out)) return Ok();
   if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
-  if (Run{ctx}.Exec(code, ctx.stack.data(), out)) return true;
+  Run run{ctx, {}};
+  if (run.Exec(code, ctx.stack.data(), out)) return Ok();
   out = 0.0f;
-  return false;
+  return run.failure;
 }
 
 Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {
-  if (TryEvaluate(*Compile(text), ctx, out)) return Ok();
-  return ScriptError{std::move(ctx.failure)};
+  return Evaluate(*Compile(text), ctx, out);
 }
 
 }  // namespace oz

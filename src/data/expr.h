@@ -13,7 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "interp/script_error.h"
+#include "base/status.h"
+#include "data/pending_failure.h"
 
 namespace oz {
 
@@ -28,9 +29,7 @@ struct EvalContext {
   // names from it.
   const std::string_view* const& line;
   // A missing string in INSTR is reported after the command finishes.
-  std::optional<ScriptError>& deferred;
-  bool& attention;      // raised with `deferred`, for the run loop to look
-  std::string failure;  // the message of the evaluation that failed
+  PendingFailure& pending;
   std::vector<float> stack;  // the evaluation's values, reused
 };
 
@@ -45,10 +44,9 @@ class Evaluator {
   Status EvalExpr(EvalContext& ctx, std::string_view text, float& out);
 
   // The same in two steps, for callers that keep the compiled form (it
-  // stays valid until Clear()): false on error, with the message left in
-  // ctx.failure.
+  // stays valid until Clear()).
   const ExprCode* Compile(std::string_view text);
-  static bool TryEvaluate(const ExprCode& code, EvalContext& ctx, float& out);
+  static Status Evaluate(const ExprCode& code, EvalContext& ctx, float& out);
 
   // Forgets every compiled text.  Compiled forms remember where variables
   // live in the store, so this must go with every VariableStore::Clear().

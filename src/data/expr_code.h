@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/expr_tree.h"
-#include "data/text.h"
+#include "base/text.h"
 #include "data/variable_store.h"
 
 namespace oz {
@@ -40,6 +40,15 @@ struct ExprCode {
   enum class Shape : uint8_t { General, Var, VarOp } shape = Shape::General;
 };
 
+// "%": both sides truncated to whole numbers; false for a zero divisor.
+// A divisor of -1 gives 0 (the one quotient that overflows).
+inline bool ModuloOf(float left, float right, float& out) {
+  const int32_t li = TruncToInt(left), ri = TruncToInt(right);
+  if (ri == 0) return false;
+  out = ri == -1 ? 0.0f : float(li % ri);
+  return true;
+}
+
 // The value of an expression of one of the common shapes whose variables
 // have all been found before, without side effects; false when the general
 // evaluation must run instead.
@@ -67,12 +76,8 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
     case ExprOp::Sub: out = l - r; break;
     case ExprOp::Mul: out = l * r; break;
     case ExprOp::Div: out = l / r; break;
-    default: {  // %: a zero divisor is an error, which the general path reports
-      const int32_t li = TruncToInt(l), ri = TruncToInt(r);
-      if (ri == 0) return false;
-      out = ri == -1 ? 0.0f : float(li % ri);
-      break;
-    }
+    default:  // %: a zero divisor is an error, which the general path reports
+      return ModuloOf(l, r, out);
   }
   return true;
 }

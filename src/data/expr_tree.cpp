@@ -1,7 +1,7 @@
 #include "data/expr_tree.h"
 
-#include "data/text.h"
-#include "interp/messages.h"
+#include "base/text.h"
+#include "base/messages.h"
 
 namespace oz {
 
@@ -72,10 +72,7 @@ NodePtr CompileCall(std::string_view name, std::string_view arg) {
     if (f.op != ExprOp::StrLen && f.op != ExprOp::Instr) n->a = Build(arg);
     return n;
   }
-  std::string message(msg::kUnknownFunction);
-  message += upper;
-  message += "( )";
-  return Leaf(ExprOp::Fail, 0.0f, message);
+  return Leaf(ExprOp::Fail, 0.0f, msg::Format(msg::kUnknownFunction, upper));
 }
 
 NodePtr Build(std::string_view t) {
@@ -113,7 +110,7 @@ NodePtr Build(std::string_view t) {
   bool bracketName = !IsDigit(s[0]);
   for (char c : s)
     if (!IsDigit(c) && c != '_' && c != '[' && c != ']') bracketName = false;
-  if (bracketName) return Leaf(ExprOp::Fail, 0.0f, msg::Quoted(msg::kUnknownVariable2, s));
+  if (bracketName) return Leaf(ExprOp::Fail, 0.0f, msg::Format(msg::kUnknownVariable2, s));
   return Leaf(ExprOp::Const, 0.0f);
 }
 
@@ -129,7 +126,7 @@ bool ParenthesesBalance(std::string_view s) {
 }  // namespace
 
 std::unique_ptr<ExprNode> ParseExpr(std::string_view text) {
-  return ParenthesesBalance(text) ? Build(text) : Leaf(ExprOp::Fail, 0.0f, msg::kParentheses);
+  return ParenthesesBalance(text) ? Build(text) : Leaf(ExprOp::Fail, 0.0f, msg::kIncorrectParentheses);
 }
 
 }  // namespace oz

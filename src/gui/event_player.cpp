@@ -8,7 +8,7 @@
 #include <QTimerEvent>
 
 #include "gui/key_codes.h"
-#include "gui/window_host.h"
+#include "gui/qt_run_host.h"
 
 namespace oz {
 
@@ -45,7 +45,7 @@ void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, const UserActi
 
 }  // namespace
 
-void PlayUserActions(WindowHost& host, const std::vector<UserAction>& actions) {
+void PlayUserActions(QtRunHost& host, const std::vector<UserAction>& actions) {
   for (const UserAction& a : actions) {
     ScriptWindow* w = host.Window();
     if (!w) return;

@@ -9,10 +9,10 @@
 
 namespace oz {
 
-class WindowHost;
+class QtRunHost;
 
 // Plays each action on the host's window, letting Qt deliver what each one
 // causes before the next.  Actions after the window has gone are dropped.
-void PlayUserActions(WindowHost& host, const std::vector<UserAction>& actions);
+void PlayUserActions(QtRunHost& host, const std::vector<UserAction>& actions);
 
 }  // namespace oz

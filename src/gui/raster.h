@@ -9,7 +9,7 @@
 #include <QRect>
 #include <optional>
 
-#include "interp/script_host.h"
+#include "interp/run_host.h"
 
 namespace oz::raster {
 

@@ -12,7 +12,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "gui/commands/window_style.h"
+#include "interp/window_style.h"
 #include "gui/key_codes.h"
 #include "gui/qt_text.h"
 #include "gui/raster.h"
@@ -54,7 +54,7 @@ Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
   return f;
 }
 
-ScriptWindow::ScriptWindow(const WindowSpec& spec, Callbacks callbacks)
+ScriptWindow::ScriptWindow(const WindowRequest& spec, Callbacks callbacks)
     : QWidget(nullptr, FlagsFor(spec.style)), callbacks_(std::move(callbacks)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -145,15 +145,22 @@ AreaSize ScriptWindow::ClientSize() const {
 
 QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
 
-void ScriptWindow::StartTimer(int32_t milliseconds, bool real) {
+void ScriptWindow::StartTimer(int32_t milliseconds) {
   StopTimer();
-  realTimer_ = real;
-  timerId_ = real ? startTimer(milliseconds) : kHandTimer;
+  realTimer_ = callbacks_.realTimers;
+  timerId_ = realTimer_ ? startTimer(milliseconds) : kHandTimer;
 }
 
 void ScriptWindow::StopTimer() {
   if (timerId_ > 0 && realTimer_) killTimer(timerId_);
   timerId_ = 0;
+}
+
+void ScriptWindow::SetCaption(std::string_view caption) { setWindowTitle(ToQt(caption)); }
+
+void ScriptWindow::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+  showNormal();
+  Place(left, top, width, height);
 }
 
 void ScriptWindow::Send(const ScriptEvent& e) {

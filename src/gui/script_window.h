@@ -12,22 +12,25 @@
 #include <string_view>
 
 #include "interp/events.h"
-#include "interp/script_host.h"
+#include "interp/window_host.h"
 #include "interp/scrolling.h"
 
 class QScrollBar;
 
 namespace oz {
 
-class ScriptWindow final : public QWidget, public ScriptCanvas {
+class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanvas {
  public:
   struct Callbacks {
     std::function<void(const ScriptEvent&)> event;
     std::function<void()> closeRequest;  // the user asks the window to close
     std::function<void(std::string_view)> printed;  // text written by PRINT
+    // Whether TIMERON starts a real timer; without, only ticks delivered by
+    // hand reach the script (headless runs decide their own time).
+    bool realTimers = true;
   };
 
-  ScriptWindow(const WindowSpec& spec, Callbacks callbacks);
+  ScriptWindow(const WindowRequest& spec, Callbacks callbacks);
   ~ScriptWindow() override;
 
   // The window flags a style value asks for.  Every script window has a
@@ -40,16 +43,11 @@ class ScriptWindow final : public QWidget, public ScriptCanvas {
   // Size and place as a script asks: the frame's top-left at (left, top),
   // the window's area (its scroll bars included) width by height.
   void Place(int32_t left, int32_t top, int32_t width, int32_t height);
-  AreaSize ClientSize() const;
   // The image cut to the client area, as the user sees it.
   QImage ClientImage() const;
   const QImage& Image() const { return image_; }
   const QFont& TextFont() const { return font_; }
 
-  // The timer.  A window that makes no real timers (a headless run, whose
-  // ticks are all delivered by hand) keeps the timer's identifier only.
-  void StartTimer(int32_t milliseconds, bool real);
-  void StopTimer();
   // The identifier a tick of the running timer carries; 0 when it is off.
   int TimerId() const { return timerId_; }
 
@@ -58,6 +56,17 @@ class ScriptWindow final : public QWidget, public ScriptCanvas {
 
   // Shows what was drawn since the last paint.
   void FlushDrawing();
+
+  // WindowHost.  A window that makes no real timers (a headless run, whose
+  // ticks are all delivered by hand) keeps the timer's identifier only.
+  void SetCaption(std::string_view caption) override;
+  // Restored from minimised or maximised, then placed as Place() does.
+  void Move(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  AreaSize ClientSize() const override;
+  ScriptCanvas& Canvas() override { return *this; }
+  void Repaint() override { FlushDrawing(); }
+  void StartTimer(int32_t milliseconds) override;
+  void StopTimer() override;
 
   // ScriptCanvas
   void SetPixel(int32_t x, int32_t y, Color c) override;

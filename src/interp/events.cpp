@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "data/text.h"
+#include "base/text.h"
 #include "data/variable_store.h"
 #include "interp/program.h"
 #include "interp/window_state.h"
-#include "interp/words.h"
+#include "base/words.h"
 
 namespace oz {
 
@@ -37,7 +37,15 @@ std::optional<int32_t> WholeValue(const VariableStore& vars, std::string_view wo
   return int32_t(v);
 }
 
+constexpr EventHead kEventHeads[] = {
+#define OZ_EVENT_HEAD(word, slot, match, what) {word, HeadSlot::slot, HeadMatch::match == HeadMatch::Exact},
+#include "interp/command_list.h"
+#undef OZ_EVENT_HEAD
+};
+
 }  // namespace
+
+std::span<const EventHead> EventHeads() { return kEventHeads; }
 
 std::span<const KeyName> KeyNames() { return kKeyNames; }
 
@@ -51,46 +59,39 @@ void EventTable::Clear() {
   control_.fill(kNone);
   menu_.fill(kNone);
   key_.fill(kNone);
-  timer_ = size_ = vscroll_ = hscroll_ = mouseMove_ = leftDown_ = leftUp_ = rightDown_ = rightUp_ = kNone;
+  single_.fill(kNone);
   listNotify = false;
 }
 
 void EventTable::LookUp(const Program& program, const VariableStore& vars, int32_t firstIdLine,
                         WindowState& window) {
-  // Heads compared exactly, case included, and those compared in upper case;
-  // of each, the first head in the script counts.
-  struct Single {
-    std::string_view word;
-    bool exact;
-    int32_t* head;
-  };
-  const Single singles[] = {
-      {"SUBTIMER", true, &timer_},          {"SUBONSIZE", false, &size_},
-      {"SUBVSCROLL", true, &vscroll_},      {"SUBHSCROLL", true, &hscroll_},
-      {"SUBMOUSEMOVE", false, &mouseMove_}, {"SUBMBLEFTDOWN", false, &leftDown_},
-      {"SUBMBLEFTUP", false, &leftUp_},     {"SUBMBRIGHTDOWN", true, &rightDown_},
-      {"SUBMBRIGHTUP", false, &rightUp_},
-  };
   const int32_t lines = program.LineCount();
   for (int32_t i = 0; i < lines; ++i) {
     const Words w = SplitWords(program.Raw(i));
     const std::string_view word0 = w[0];
     if (word0.size() < 5 || ToUpper(word0[0]) != 'S') continue;
-    if (EqualsUpper(word0, "SUBID")) {
-      if (i < firstIdLine) continue;
-      if (auto n = WholeValue(vars, w[1]); n && *n >= 100 && *n <= 999) control_[size_t(*n)] = i;
-    } else if (EqualsUpper(word0, "SUBMENUID")) {
-      if (auto n = WholeValue(vars, w[1]); n && *n >= 1 && *n <= 99) menu_[size_t(*n - 1)] = i;
-    } else if (EqualsUpper(word0, "SUBKEYDOWN")) {
-      if (const int32_t code = KeyCodeOf(w[1]); code >= 0) key_[size_t(code)] = i;
-    } else {
-      for (const Single& s : singles) {
-        if (*s.head != kNone) continue;
-        if (s.exact ? word0 == s.word : EqualsUpper(word0, s.word)) *s.head = i;
+    for (const EventHead& head : kEventHeads) {
+      if (head.exact ? word0 != head.word : !EqualsUpper(word0, head.word)) continue;
+      switch (head.slot) {
+        case HeadSlot::ControlId:
+          if (i < firstIdLine) break;
+          if (auto n = WholeValue(vars, w[1]); n && *n >= 100 && *n <= 999) control_[size_t(*n)] = i;
+          break;
+        case HeadSlot::MenuId:
+          if (auto n = WholeValue(vars, w[1]); n && *n >= 1 && *n <= 99) menu_[size_t(*n - 1)] = i;
+          break;
+        case HeadSlot::Key:
+          if (const int32_t code = KeyCodeOf(w[1]); code >= 0) key_[size_t(code)] = i;
+          break;
+        default: {
+          int32_t& slot = Single(head.slot);
+          if (slot == kNone) slot = i;
+        }
       }
+      break;
     }
   }
-  if (mouseMove_ != kNone) window.mouseMove = true;
+  if (Single(HeadSlot::MouseMove) != kNone) window.mouseMove = true;
 }
 
 std::optional<int32_t> EventTable::HeadFor(const ScriptEvent& e, const WindowState& window) const {
@@ -107,15 +108,15 @@ std::optional<int32_t> EventTable::HeadFor(const ScriptEvent& e, const WindowSta
     }
     case EventKind::Menu:
       return e.id >= 1 && e.id <= 99 ? found(menu_[size_t(e.id - 1)]) : std::nullopt;
-    case EventKind::HScroll: return found(hscroll_);
-    case EventKind::VScroll: return found(vscroll_);
-    case EventKind::MouseMove: return window.mouseMove ? found(mouseMove_) : std::nullopt;
-    case EventKind::LeftDown: return found(leftDown_);
-    case EventKind::LeftUp: return found(leftUp_);
-    case EventKind::RightDown: return found(rightDown_);
-    case EventKind::RightUp: return found(rightUp_);
-    case EventKind::Timer: return window.timerOn ? found(timer_) : std::nullopt;
-    case EventKind::Size: return found(size_);
+    case EventKind::HScroll: return found(Single(HeadSlot::HScroll));
+    case EventKind::VScroll: return found(Single(HeadSlot::VScroll));
+    case EventKind::MouseMove: return window.mouseMove ? found(Single(HeadSlot::MouseMove)) : std::nullopt;
+    case EventKind::LeftDown: return found(Single(HeadSlot::LeftDown));
+    case EventKind::LeftUp: return found(Single(HeadSlot::LeftUp));
+    case EventKind::RightDown: return found(Single(HeadSlot::RightDown));
+    case EventKind::RightUp: return found(Single(HeadSlot::RightUp));
+    case EventKind::Timer: return window.timerOn ? found(Single(HeadSlot::Timer)) : std::nullopt;
+    case EventKind::Size: return found(Single(HeadSlot::Size));
     case EventKind::KeyDown:
       return e.code >= 0 && e.code < kKeyCodes ? found(key_[size_t(e.code)]) : std::nullopt;
   }

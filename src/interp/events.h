@@ -48,6 +48,22 @@ std::span<const KeyName> KeyNames();
 // The virtual-key code of a name, compared in upper case; -1 if none.
 int32_t KeyCodeOf(std::string_view name);
 
+// Where the event table keeps a head: by control ID, menu ID or key, or in
+// the one slot of its kind.
+enum class HeadSlot : uint8_t {
+  ControlId, MenuId, Key,
+  Timer, Size, VScroll, HScroll, MouseMove, LeftDown, LeftUp, RightDown, RightUp,
+};
+enum class HeadMatch : uint8_t { Exact, AnyCase };
+
+// An event subroutine head, as the command list declares it.
+struct EventHead {
+  std::string_view word;
+  HeadSlot slot;
+  bool exact;  // the word's case counts
+};
+std::span<const EventHead> EventHeads();
+
 class EventTable {
  public:
   static constexpr int32_t kNone = -1;
@@ -73,8 +89,10 @@ class EventTable {
   std::array<int32_t, kControlIds> control_;
   std::array<int32_t, kMenuIds> menu_;
   std::array<int32_t, kKeyCodes> key_;
-  int32_t timer_ = kNone, size_ = kNone, vscroll_ = kNone, hscroll_ = kNone, mouseMove_ = kNone,
-          leftDown_ = kNone, leftUp_ = kNone, rightDown_ = kNone, rightUp_ = kNone;
+  static constexpr size_t kFirstSingle = size_t(HeadSlot::Timer);
+  std::array<int32_t, size_t(HeadSlot::RightUp) - kFirstSingle + 1> single_;
+  int32_t& Single(HeadSlot s) { return single_[size_t(s) - kFirstSingle]; }
+  int32_t Single(HeadSlot s) const { return single_[size_t(s) - kFirstSingle]; }
 };
 
 }  // namespace oz

@@ -2,10 +2,8 @@
 
 #include <chrono>
 
-#include "data/text.h"
-#include "interp/commands.h"
-#include "interp/conditions.h"
-#include "interp/messages.h"
+#include "base/messages.h"
+#include "interp/balance_check.h"
 
 namespace oz {
 
@@ -21,7 +19,7 @@ void Interpreter::Reset() {
   events_.Clear();
   pending_.clear();
   closePending_ = false;
-  deferred_.reset();
+  (void)pendingFailure_.Take();
   lineText_ = &kNoLine;
   linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
 }
@@ -30,7 +28,11 @@ void Interpreter::StartRun(std::string_view text, Check check) {
   Reset();
   program_.Load(text);
   if (check == Check::Balance) {
-    if (Status st = CheckIfBalance(*this); !st) Report(st.take());
+    int32_t line = 0;
+    if (Status st = CheckIfBalance(program_, line); !st) {
+      state_.currentLine = line;
+      Report(st);
+    }
   }
   if (!state_.stop && !window_.active) RunLoop();
   if (!state_.stop && state_.waitReached) {
@@ -40,9 +42,10 @@ void Interpreter::StartRun(std::string_view text, Check check) {
   Settle();
 }
 
-void Interpreter::Report(ScriptError e) {
+void Interpreter::Report(const Status& failure) {
+  const ScriptError& e = failure.error();
   if (!e.silent) host_.ShowError(e.message, state_.currentLine + 1);
-  if (window_.open || host_.WindowExists()) host_.CloseWindow();
+  host_.CloseWindow();
   window_.active = false;
   state_.stop = true;
 }
@@ -108,7 +111,9 @@ void Interpreter::CloseRequested() {
 }
 
 void Interpreter::CloseByUser() {
-  if (window_.timerOn) host_.StopTimer();
+  if (window_.timerOn) {
+    if (WindowHost* w = host_.Window()) w->StopTimer();
+  }
   host_.CloseWindow();
   window_ = WindowState{};
   Reset();
@@ -132,7 +137,7 @@ void Interpreter::RunLoop() {
   for (;;) {
     if (uint32_t(s.currentLine) > last) return;
     if (--linesLeft_ == 0) {
-      Report(ScriptError{std::string(msg::kLineLimit)});
+      Report(Status::Error(msg::kLineLimit));
       return;
     }
     // NOSLEEP lets the window's events through before every line.  Without
@@ -162,9 +167,10 @@ void Interpreter::RunLoop() {
       if (result.ok() && !attention_) break;
 
       attention_ = false;
-      if (!result.ok() || deferred_) {
-        Report(result.ok() ? std::move(*deferred_) : result.take());
-        deferred_.reset();
+      if (!result.ok() || !pendingFailure_.ok()) {
+        // A failure of the command itself wins over one pending from it.
+        const Status pending = pendingFailure_.Take();
+        Report(result.ok() ? pending : result);
         return;
       }
       if (s.stop || s.leaveLoop) return;
@@ -188,13 +194,6 @@ bool Interpreter::PumpDue() {
 
 Status Interpreter::EvalExpr(std::string_view text, float& out) {
   return evaluator_.EvalExpr(evalContext_, text, out);
-}
-
-const std::string& Interpreter::GetStringValue(std::string_view name) {
-  static const std::string kEmpty;
-  if (const std::string* v = vars_.GetString(name)) return *v;
-  Defer(ScriptError{msg::Quoted(msg::kGetStringValueNotFound, name)});
-  return kEmpty;
 }
 
 }  // namespace oz

@@ -4,19 +4,19 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/status.h"
 #include "data/expr.h"
+#include "data/pending_failure.h"
 #include "data/random.h"
 #include "data/variable_store.h"
 #include "interp/events.h"
 #include "interp/loops.h"
 #include "interp/program.h"
-#include "interp/script_error.h"
-#include "interp/script_host.h"
+#include "interp/run_host.h"
 #include "interp/window_state.h"
 
 namespace oz {
@@ -38,7 +38,7 @@ struct RunState {
 
 class Interpreter {
  public:
-  explicit Interpreter(ScriptHost& host) : host_(host) {}
+  explicit Interpreter(RunHost& host) : host_(host) {}
 
   enum class Check { Balance, None };
   // Resets, loads `text`, optionally checks IF/ENDIF balance, and runs the
@@ -72,7 +72,7 @@ class Interpreter {
   }
 
   // Everything handlers work on.
-  ScriptHost& host() { return host_; }
+  RunHost& host() { return host_; }
   WindowState& window() { return window_; }
   const WindowState& window() const { return window_; }
   EventTable& events() { return events_; }
@@ -90,10 +90,7 @@ class Interpreter {
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
   const ExprCode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
-  // A compiled expression's value: false on error, with the message in
-  // TakeEvalFailure().
-  bool Evaluate(const ExprCode& expr, float& out) { return Evaluator::TryEvaluate(expr, evalContext_, out); }
-  std::string TakeEvalFailure() { return std::move(evalContext_.failure); }
+  Status Evaluate(const ExprCode& expr, float& out) { return Evaluator::Evaluate(expr, evalContext_, out); }
 
   // Counts `lines` more against the line limit; false when that passes it.
   bool Charge(uint64_t lines) {
@@ -116,18 +113,14 @@ class Interpreter {
   }
   // A string variable's value; a missing one is reported after the command
   // finishes, which meanwhile works with the empty text.
-  const std::string& GetStringValue(std::string_view name);
+  const std::string& GetStringValue(std::string_view name) { return StringOrPending(vars_, name, pendingFailure_); }
   const std::string& GetStringValue(const NameRef& name) {
     const VariableStore::Id id = name.Get(vars_);
     return vars_.HasString(id) ? vars_.String(id) : GetStringValue(name.name);
   }
-  void Defer(ScriptError e) {
-    if (!deferred_) deferred_ = std::move(e);
-    attention_ = true;
-  }
 
-  // Reports an error the way the user sees it and stops the run.
-  void Report(ScriptError e);
+  // Reports a failed Status the way the user sees it and stops the run.
+  void Report(const Status& failure);
 
   bool Stopped() const { return state_.stop; }
 
@@ -142,7 +135,7 @@ class Interpreter {
   // now; looked at every few thousand lines.
   bool PumpDue();
 
-  ScriptHost& host_;
+  RunHost& host_;
   RunState state_;
   WindowState window_;
   EventTable events_;
@@ -161,11 +154,11 @@ class Interpreter {
   int decimals_ = 2;  // kept across runs
   static constexpr std::string_view kNoLine{};
   const std::string_view* lineText_ = &kNoLine;
-  std::optional<ScriptError> deferred_;
   // Raised by anything that needs the loop to look after a line: leaving the
-  // loop, a THEN tail, an error deferred to the end of the command.
+  // loop, a THEN tail, a failure pending until the end of the command.
   bool attention_ = false;
-  EvalContext evalContext_{vars_, random_, lineText_, deferred_, attention_, {}, {}};
+  PendingFailure pendingFailure_{attention_};
+  EvalContext evalContext_{vars_, random_, lineText_, pendingFailure_, {}};
   // Lines the loop may still run before the line limit stops it.
   uint64_t lineLimit_ = 0;
   uint64_t linesLeft_ = UINT64_MAX;

@@ -1,11 +1,9 @@
 #include "interp/program.h"
 
-#include "data/text.h"
-#include "data/assign.h"
-#include "interp/commands.h"
+#include "base/text.h"
+#include "interp/dispatch.h"
 
 namespace oz {
-
 
 void Program::Clear() {
   text_.clear();
@@ -64,13 +62,13 @@ int32_t Program::FindHead(std::string_view keyword, std::string_view name) {
 void Program::Make(Statement& st, std::string_view text) {
   st.text = TrimLeft(text);
   st.words = SplitWords(st.text);
-  if (const Command* command = FindCommand(st.words[0])) {
-    st.handler = command->handler;
-    st.needsWindow = command->needsWindow;
-  } else if (!st.text.empty() && st.text[0] != '\'') {
-    st.handler = Assign;  // no command word, not empty, no comment: an assignment
-  }
-  st.endsSkip = EqualsUpper(st.words[0], "ENDIF") || EqualsUpper(st.words[0], "ELSE");
+  const Command* command = FindCommand(st.words[0]);
+  // No command word, not empty, no comment: an assignment.
+  if (!command && !st.text.empty() && st.text[0] != '\'') command = &ImplicitCommand();
+  if (!command) return;
+  st.handler = command->handler;
+  st.needsWindow = command->guard == Guard::Window;
+  st.endsSkip = command->role == Role::BlockEnd;
 }
 
 const Statement& Program::Tail(std::string_view text) {

@@ -1,4 +1,4 @@
-// ProgramLines: the script text of one run, as lines.  The text does not
+// The script text of one run, as lines.  The text does not
 // change while the run lasts, so each line is split and classified once, on
 // its first visit, and the result kept for every later visit.
 #pragma once
@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "interp/commands.h"
-#include "interp/words.h"
+#include "interp/dispatch.h"
+#include "base/words.h"
 
 namespace oz {
 
@@ -30,13 +30,13 @@ struct StatementCache {
 struct Statement {
   // What the run loop reads on every visit comes first, in one cache line.
   // What runs the line: its dispatch row's handler and guard, copied here;
-  // for a line without a command word, the assignment; none for empty lines
-  // and comments.
+  // for a line without a command word, the implicit row's; none for empty
+  // lines and comments.
   Handler handler = nullptr;
   bool needsWindow = false;
   mutable std::unique_ptr<StatementCache> cache;
   std::string_view text;  // leading blanks and tabs removed
-  bool endsSkip = false;  // word 0 is ELSE or ENDIF, in any case
+  bool endsSkip = false;  // a BlockEnd row: ELSE or ENDIF, in any case
   Words words;
 };
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <iterator>
 
-#include "data/text.h"
+#include "base/text.h"
 #include "interp/events.h"
 
 namespace oz {

@@ -1,12 +1,12 @@
 // The interpreter's side of the script window: the flags and positions that
 // commands test and change.  The window itself, with its image, belongs to
-// the host (ScriptHost); this record outlives it, as the commands need.
+// the host (RunHost); this record outlives it, as the commands need.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "interp/script_host.h"
+#include "interp/window_host.h"
 
 namespace oz {
 

@@ -2,7 +2,7 @@
 // expression text -> the report a user sees.
 #include <gtest/gtest.h>
 
-#include "data/text.h"
+#include "base/text.h"
 #include "support/run_script.h"
 
 namespace {
@@ -22,7 +22,7 @@ class ExprTest : public testing::Test {
   std::string Eval(std::string_view text) {
     float v = -1;
     oz::Status st = run.interp.EvalExpr(text, v);
-    if (!st) return st.take().message;
+    if (!st) return st.error().message;
     return oz::FormatG9(v);
   }
   oz::test::ScriptRun run;

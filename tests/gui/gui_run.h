@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gui/raster.h"
-#include "gui/window_host.h"
+#include "gui/qt_run_host.h"
 #include "interp/interpreter.h"
 #include "support/run_script.h"
 
@@ -21,7 +21,7 @@ struct GuiRun {
   // The variables as they were when the user's close began, as the runner
   // dumps them; empty when the window was not closed that way.
   std::optional<std::string> dumpAtClose;
-  WindowHost host{Options()};
+  QtRunHost host{Options()};
   Interpreter interp{host};
 
   GuiRun() { host.Attach(interp); }
@@ -38,8 +38,8 @@ struct GuiRun {
   }
 
  private:
-  WindowHost::Options Options() {
-    WindowHost::Options o;
+  QtRunHost::Options Options() {
+    QtRunHost::Options o;
     o.realTimers = false;
     o.showError = [this](std::string_view message, int line) {
       errors.push_back(std::string(message) + ",line: " + std::to_string(line));

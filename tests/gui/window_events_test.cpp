@@ -130,9 +130,9 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
   // The user clicks the window's close button while the subroutine's message
   // box is up: the subroutine finishes that line, then the window goes, and
   // the rest of the subroutine does not run.
-  oz::WindowHost::Options o;
+  oz::QtRunHost::Options o;
   o.realTimers = false;
-  oz::WindowHost* hostPtr = nullptr;
+  oz::QtRunHost* hostPtr = nullptr;
   std::vector<std::string> errors;
   o.showError = [&](std::string_view message, int) { errors.emplace_back(message); };
   float nWhenClosed = -1;
@@ -142,7 +142,7 @@ TEST(WindowEvents, TheUsersCloseDuringASubroutineWaitsForItsLine) {
     ASSERT_NE(hostPtr->Window(), nullptr);  // not yet: the subroutine is on its line
   };
   o.beforeUserClose = [&] { interpPtr->vars().GetNumericValue("n", nWhenClosed); };
-  oz::WindowHost host(o);
+  oz::QtRunHost host(o);
   hostPtr = &host;
   oz::Interpreter interp(host);
   interpPtr = &interp;

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "gui/commands/window_style.h"
+#include "interp/window_style.h"
 #include "gui_run.h"
 
 namespace {

@@ -70,15 +70,15 @@ TEST(Run, ALabelDefinedTwiceIsFoundFromTheTopEveryTime) {
   EXPECT_EQ(run.Num("n"), 3.0f);
 }
 
-class WindowHost : public oz::test::RecordingHost {
+// A host whose window is open until the interpreter closes it.
+class HostWithWindow : public oz::test::RecordingHost {
  public:
-  bool WindowExists() const override { return open; }
   void CloseWindow() override { open = false; }
   bool open = true;
 };
 
 TEST(Run, AReportClosesTheScriptWindow) {
-  WindowHost host;
+  HostWithWindow host;
   oz::Interpreter interp(host);
   interp.StartRun("STOP\n");
   EXPECT_FALSE(host.open);
@@ -87,7 +87,7 @@ TEST(Run, AReportClosesTheScriptWindow) {
 }
 
 TEST(Run, SilentStopClosesTheWindowAndShowsNothing) {
-  WindowHost host;
+  HostWithWindow host;
   oz::Interpreter interp(host);
   interp.StartRun(Lines({"DEFSTR s[1] u", "DEFNUM i", "i = 4", "GETSTRDIM u = s.i"}));
   EXPECT_FALSE(host.open);

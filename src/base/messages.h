@@ -1,0 +1,117 @@
+// Every text the interpreter shows a user, once.  Spelling is the language's
+// own and saved scripts' users know it: keep it exactly as written here.
+// "{}" stands for a word of the script; Format() puts the words in, in order.
+// A constant is named by what its text says, so that two call sites that
+// say the same thing share it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace oz::msg {
+
+// Run loop and dispatch
+inline constexpr std::string_view kWindowNotOpen = "Error:Window is not open!";
+inline constexpr std::string_view kProgramStop = "Message:Program STOP!";
+inline constexpr std::string_view kLineLimit = "Message:Line limit reached!";
+
+// Declarations and variables
+inline constexpr std::string_view kNoParamsDefnum = "Error:No parametars after DEFNUM!(Or missing empty space...)";
+inline constexpr std::string_view kNoParamsDefint = "Error:No parametars after DEFINT!";
+inline constexpr std::string_view kNoParamsDefstr = "Error:No parametars after DEFSTR!";
+inline constexpr std::string_view kNoParamsDeflstr = "Error:No parametars after DEFLSTR!";
+inline constexpr std::string_view kNoParamsDeffile = "Error:No parametars after DEFFILE!";
+inline constexpr std::string_view kSyntaxError = "Error:Syntax Error!";
+inline constexpr std::string_view kSyntaxErrorAt = "Error:Syntax Error! -> '{}'";
+inline constexpr std::string_view kArrayTooLarge = "Error:Array too large! -> '{}'";
+inline constexpr std::string_view kTooManyVariables = "Error:Too many variables! -> '{}'";
+inline constexpr std::string_view kGetStringValueNotFound = "Error(GetStringValue):String Variable Not Found!'{}'";
+
+// Expressions
+inline constexpr std::string_view kIncorrectParentheses = "Error: Incorrect use of parentheses ( )";
+inline constexpr std::string_view kUnknownVariable1 = "Error1: Unknown variable '{}'";
+inline constexpr std::string_view kUnknownVariable2 = "Error2: Unknown variable '{}'";
+inline constexpr std::string_view kUnknownFunction = "Error: Unknown function: {}( )";
+inline constexpr std::string_view kLogOutsideDomain = "Error: Log({}) outside domain (0,infinity]";
+inline constexpr std::string_view kLnOutsideDomain = "Error: Ln({}) outside domain (0,infinity]";
+inline constexpr std::string_view kSqrtUnreal = "Error: Sqrt({}) gives an unreal answer";
+inline constexpr std::string_view kStringVariableNotFound = "Error:String Variable not found!'{}'";
+inline constexpr std::string_view kModuloByZero = "Error: Modulo by zero!";
+
+// Assignment and strings
+inline constexpr std::string_view kLetWrongNumberOfParams = "Error(LET):Wrong number of parametars!";
+inline constexpr std::string_view kLetVariableNotExists = "Error(LET):Variable not exists!";
+inline constexpr std::string_view kLetVariableNotFound = "Error(LET):Variable not found!'{}'";
+inline constexpr std::string_view kInvalidString = "Error:Invalid String!";
+inline constexpr std::string_view kNumericVariableNotFound = "Error:Numeric Variable not found!'{}'";
+inline constexpr std::string_view kMissingEqualSign = "Error:Missing equal sign!";
+inline constexpr std::string_view kMissingEqualSignTitle = "Error: Missing Equal Sign!";
+inline constexpr std::string_view kEqualSignNotFound = "Error:Equal '=' sign not found!";
+inline constexpr std::string_view kWrongNumberOfParams = "Error:Wrong number of parametars!";
+inline constexpr std::string_view kWrongNumberOfParamsTitle = "Error:Wrong Number of Parametars!";
+inline constexpr std::string_view kWrongNumberOfParamsBare = "Wrong number of parametars!";
+inline constexpr std::string_view kVariableNotFound = "Error:Variable not found!'{}'";
+inline constexpr std::string_view kVariableNotFoundTitle = "Error:Variable Not Found!'{}'";
+inline constexpr std::string_view kVn1VariableNotFound = "Error(VN1):Variable not found!'{}'";
+inline constexpr std::string_view kVn2VariableNotFound = "Error(VN2):Variable Not Found! '{}'";
+inline constexpr std::string_view kVariableWrongType = "Error:Variable Wrong Type!'{}'";
+inline constexpr std::string_view kVariableWrongTypeSpaced = "Error:Variable Wrong Type! '{}'";
+inline constexpr std::string_view kMissingLongStringVariable = "Error: Missing Long-String Variable!";
+inline constexpr std::string_view kLongStringNotFound = "Error(LongString):Variable Not Found!'{}'";
+
+// Arrays
+inline constexpr std::string_view kMissingSignEqual = "Error:Missing sign '='!";
+inline constexpr std::string_view kNotArrayElement = "Error:Not array element type!";
+inline constexpr std::string_view kNotArrayElementNamed = "Error:Not array element type!'{}'";
+inline constexpr std::string_view kIndexVariableNotFound = "Error(INDEX):Index Variable not found!'{}'";
+inline constexpr std::string_view kAeVariableNotFound = "Error(AE):Variable not found!'{}'";
+
+// Conditions
+inline constexpr std::string_view kIfVariableNotFound = "Error(IF):Variable not found!'{}'";
+inline constexpr std::string_view kIfVariableWrongType = "Error(IF):Variable wrong type!";
+inline constexpr std::string_view kIfInvalidOperator = "Error(IF):Invalid operator!'{}'";
+inline constexpr std::string_view kIfWithoutCondition = "Error(IF/):IF without condition!";
+inline constexpr std::string_view kConditionalOperatorNotFound = "Error:Conditional Operator Not Found!";
+inline constexpr std::string_view kVtypeVariableNotFound = "Error(vtype):Variable Not Found!'{}'";
+inline constexpr std::string_view kVariable1NotFound = "Error(1):Variable Not Found!'{}'";
+inline constexpr std::string_view kIfWithoutEndif = "Error(IF/ENDIF):IF without ENDIF!";
+inline constexpr std::string_view kEndifWithoutIf = "Error(IF/ENDIF):ENDIF without IF!";
+
+// Jumps and loops
+inline constexpr std::string_view kLabelNotFound = "Error:Label not found!->'{}'";
+inline constexpr std::string_view kSubroutineNotFound = "Error:Subroutine not found!";
+inline constexpr std::string_view kMissingTo = "Error:Syntax Error,missing 'TO'!";
+inline constexpr std::string_view kCounterNotFound = "Error:Counter variable not found!->'{}'";
+inline constexpr std::string_view kNextVariableNotFound = "Error(NEXT):Variable not found!";
+inline constexpr std::string_view kReturnWithoutGosub = "Error(RETURN):RETURN without GOSUB!";
+inline constexpr std::string_view kGosubTooDeep = "Error(GOSUB):Too many nested GOSUBs!";
+inline constexpr std::string_view kForTooDeep = "Error(FOR):Too many nested FOR loops!";
+
+// The script window
+inline constexpr std::string_view kInvalidWindowPosition = "Error: Invalid window position!";
+inline constexpr std::string_view kWinVariableNotFound = "Error(WIN):Variable Not Found!";
+inline constexpr std::string_view kInvalidWindowStyle = "Error(WIN): Invalid window style!";
+inline constexpr std::string_view kValueOutOfRange = "Error:Value out of range!";
+inline constexpr std::string_view kMissingStringVariableParam = "Error:Missing Parametar as string variable!";
+inline constexpr std::string_view kParamsVariableNotFound = "Error:Parametars,Variable Not Found!";
+inline constexpr std::string_view kStringMissingOrInvalid = "Error:String missing or invalid";
+inline constexpr std::string_view kStringMissingOrInvalidBang = "Error:String missing or invalid!";
+inline constexpr std::string_view kMissingAmpersand = "Error:Missing sign '&' or invalid";
+inline constexpr std::string_view kMsgVariableNotFound = "Error(MSG):Variable Not Found!'{}'";
+
+// Drawing
+inline constexpr std::string_view kMissingParamsAfterRgb = "Error:Missing parametars after 'RGB'!";
+inline constexpr std::string_view kRgbNotFound = "Error:Keyword 'RGB' not found!";
+inline constexpr std::string_view kWrongParamsAfterPrint = "Error:Wrong parametars after PRINT!";
+
+// `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
+// word left stays as it is.
+std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);
+
+template <class... Words>
+std::string Format(std::string_view pattern, const Words&... words) {
+  return FormatList(pattern, {std::string_view(words)...});
+}
+
+}  // namespace oz::msg

@@ -1,0 +1,321 @@
+// LET (and the implicit assignment), CONVERT, SETDECIMALS and SETLONGSTRING.
+
+#include <algorithm>
+#include <string>
+
+#include "data/expr_code.h"
+#include "base/text.h"
+#include "interp/handlers.h"
+#include "interp/interpreter.h"
+#include "base/messages.h"
+
+namespace oz {
+
+namespace {
+
+// The shape of a string assignment, which its text alone decides.
+enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, Left, Right, Mid, Trim, MaybeCopy, Nothing };
+
+// A whole-number word of LEFT$, RIGHT$ and MID$: a literal (truncated VAL)
+// or a numeric variable's value, truncated.
+struct CountWord {
+  void Parse(std::string_view word) {
+    text = word;
+    isLiteral = StartsDigit(word);
+    isName = StartsName(word);
+    name.name = word;
+    if (isLiteral) literal = TruncToInt(Val(word));
+  }
+  // False when the word is neither a literal nor a known numeric variable.
+  bool Get(const VariableStore& vars, int32_t& out) const {
+    if (isLiteral) {
+      out = literal;
+      return true;
+    }
+    if (!isName) return false;
+    const VariableStore::Id id = name.Get(vars);
+    if (!vars.HasNumeric(id)) return false;
+    out = TruncToInt(vars.Numeric(id));
+    return true;
+  }
+  std::string_view text;
+  NameRef name;
+  bool isLiteral = false, isName = false;
+  int32_t literal = 0;
+};
+
+// What an assignment line says, worked out once.
+struct AssignCache : StatementCache {
+  explicit AssignCache(const Statement& st);
+
+  enum class Shape { Ok, NoEqual, NoName } shape = Shape::Ok;
+  NameRef target;          // the name before "="
+  std::string_view expr;   // a numeric assignment's expression
+  const ExprCode* tree = nullptr;
+
+  // String forms.  Words are numbered as in a line that begins with LET: a
+  // line without LET is read as if LET stood before it.
+  StringForm form = StringForm::Nothing;
+  std::string_view literal;
+  NameRef w1, w3, w4, w5;
+  CountWord count1, count2;  // LEFT$ and RIGHT$ n; MID$ start and count
+  bool missingEqual = false, missingWords = false;
+};
+
+AssignCache::AssignCache(const Statement& st) {
+  const Words& words = st.words;
+  const bool let = EqualsUpper(words[0], "LET");
+  std::string_view text = st.text;
+  if (let && !EqualsUpper(words[4], "THEN")) text = TrimLeft(st.text.substr(std::min<size_t>(3, st.text.size())));
+
+  const size_t eq = text.find('=');
+  if (eq == std::string_view::npos) {
+    shape = Shape::NoEqual;
+    return;
+  }
+  if (eq == 0) {
+    shape = Shape::NoName;
+    return;
+  }
+  target.name = Trim(text.substr(0, eq));
+  expr = TrimLeft(text.substr(eq + 1));
+
+  const int shift = let ? 0 : 1;
+  auto w = [&](int k) { return words[k - shift]; };
+  w1.name = w(1);
+  w3.name = w(3);
+  w4.name = w(4);
+  w5.name = w(5);
+  count1.Parse(w(5));
+  count2.Parse(w(6));
+
+  if (text.find('"') != std::string_view::npos && text.find('+') == std::string_view::npos) {
+    const size_t q1 = st.text.find('"');
+    const size_t q2 = st.text.find('"', q1 + 1);
+    if (q2 == std::string_view::npos) {
+      form = StringForm::UnclosedLiteral;
+    } else {
+      form = StringForm::Literal;
+      literal = st.text.substr(q1 + 1, q2 - q1 - 1);
+    }
+    return;
+  }
+  if (w(5) == "CRLF") {
+    form = (w(3).find('(') == std::string_view::npos && w(4) == "+") ? StringForm::LineEnd : StringForm::Nothing;
+    return;
+  }
+  const bool chr = w(3).starts_with("CHR$");
+  if (chr && w(4) != "+") {
+    form = StringForm::Nothing;
+    if (w(3).find('(') == 4) {
+      std::string_view arg = w(3).substr(5);
+      literal = arg.substr(0, arg.find(')'));
+      if (StartsDigit(literal) || StartsName(literal)) form = StringForm::Chr;
+    }
+    return;
+  }
+  if (!chr && w(4) == "+") {
+    form = StringForm::Join;
+    return;
+  }
+  const std::string upper3 = Upper(w(3));
+  if (upper3 == "TRIM$") {
+    form = StringForm::Trim;
+    return;
+  }
+  if (upper3 == "LEFT$" || upper3 == "RIGHT$" || upper3 == "MID$") {
+    form = upper3 == "LEFT$" ? StringForm::Left : upper3 == "RIGHT$" ? StringForm::Right : StringForm::Mid;
+    missingEqual = w(2) != "=";
+    missingWords = w(4).empty() || w(5).empty() || (form == StringForm::Mid && w(6).empty());
+    return;
+  }
+  // A single name: a copy, when it names a string variable.
+  const std::string_view source = Trim(text.substr(eq + 1));
+  if (StartsName(source) && source.find_first_of(" \t") == std::string_view::npos) {
+    form = StringForm::MaybeCopy;
+    literal = source;
+  }
+}
+
+// Every string form stores into a string variable, if there is one by that name.
+void Store(VariableStore& vars, const NameRef& to, std::string_view value) {
+  const VariableStore::Id id = to.Get(vars);
+  if (vars.HasString(id)) vars.SetString(id, value);
+}
+
+Status Substring(Interpreter& m, const AssignCache& c) {
+  if (c.missingEqual) return Status::Error(msg::kMissingEqualSign);
+  if (c.missingWords) return Status::Error(msg::kWrongNumberOfParams);
+  VariableStore& vars = m.vars();
+  const std::string& text = m.GetStringValue(c.w4);
+  const int32_t len = int32_t(text.size());
+  int32_t n;
+  if (!c.count1.Get(vars, n)) return Status::Error(msg::Format(msg::kVariableNotFound, c.count1.text));
+  const std::string_view t(text);
+  if (c.form == StringForm::Left) {
+    Store(vars, c.w1, t.substr(0, size_t(std::clamp(n, 0, len))));
+    return Ok();
+  }
+  if (c.form == StringForm::Right) {
+    Store(vars, c.w1, t.substr(size_t(len - std::clamp(n, 0, len))));
+    return Ok();
+  }
+  // MID$: an unknown count name reads as 0; any other word is read as VAL,
+  // so "-1" takes the rest of the text.
+  int32_t count;
+  if (!c.count2.Get(vars, count)) count = c.count2.isName ? 0 : TruncToInt(Val(c.count2.text));
+  const int32_t start = std::max(n, 1);
+  if (start > len) Store(vars, c.w1, {});
+  else if (count < 0 || count > len - start + 1) Store(vars, c.w1, t.substr(size_t(start - 1)));
+  else Store(vars, c.w1, t.substr(size_t(start - 1), size_t(count)));
+  return Ok();
+}
+
+Status AssignString(Interpreter& m, const AssignCache& c) {
+  VariableStore& vars = m.vars();
+  switch (c.form) {
+    case StringForm::Literal:
+      Store(vars, c.target, c.literal);
+      return Ok();
+    case StringForm::UnclosedLiteral:
+      return Status::Error(msg::kInvalidString);
+    case StringForm::LineEnd: {
+      const VariableStore::Id id = c.w3.Get(vars);
+      if (!vars.HasString(id)) return Status::Error(msg::Format(msg::kStringVariableNotFound, c.w3.name));
+      Store(vars, c.w1, vars.String(id) + "\r\n");
+      return Ok();
+    }
+    case StringForm::Chr: {
+      int32_t code;
+      if (StartsDigit(c.literal)) {
+        code = RoundToInt(Val(c.literal));
+      } else {
+        float v;
+        if (!vars.GetNumericValue(c.literal, v))
+          return Status::Error(msg::Format(msg::kNumericVariableNotFound, c.literal));
+        code = TruncToInt(v);
+      }
+      const char ch = char(code & 0xFF);
+      Store(vars, c.w1, ch == 0 ? std::string_view{} : std::string_view(&ch, 1));
+      return Ok();
+    }
+    case StringForm::Join: {
+      const VariableStore::Id a = c.w3.Get(vars);
+      if (!vars.HasString(a)) return Status::Error(msg::Format(msg::kStringVariableNotFound, c.w3.name));
+      const VariableStore::Id b = c.w5.Get(vars);
+      if (!vars.HasString(b)) return Status::Error(msg::Format(msg::kStringVariableNotFound, c.w5.name));
+      const VariableStore::Id to = c.w1.Get(vars);
+      if (!vars.HasString(to)) return Ok();
+      if (to != a && to != b) {
+        vars.SetString(to, vars.String(a));
+        vars.AppendString(to, vars.String(b));
+      } else {
+        std::string joined(vars.String(a));
+        joined += vars.String(b);
+        vars.SetString(to, joined);
+      }
+      return Ok();
+    }
+    case StringForm::Left:
+    case StringForm::Right:
+    case StringForm::Mid:
+      return Substring(m, c);
+    case StringForm::Trim:
+      Store(vars, c.w1, Trim(m.GetStringValue(c.w4)));
+      return Ok();
+    case StringForm::MaybeCopy: {
+      const VariableStore::Id from = vars.Find(c.literal);
+      if (vars.HasString(from)) Store(vars, c.target, std::string(vars.String(from)));
+      return Ok();
+    }
+    case StringForm::Nothing:
+      return Ok();
+  }
+  return Ok();
+}
+
+}  // namespace
+
+Status CmdAssign(Interpreter& m, const Statement& st) {
+  AssignCache& c = CacheOf<AssignCache>(st);
+  if (c.shape != AssignCache::Shape::Ok)
+    return Status::Error(c.shape == AssignCache::Shape::NoEqual ? msg::kLetWrongNumberOfParams : msg::kLetVariableNotExists);
+
+  VariableStore& vars = m.vars();
+  const VariableStore::Id id = c.target.Get(vars);
+  switch (vars.TypeOf(id)) {
+    case VarType::None:
+      return Status::Error(msg::Format(msg::kLetVariableNotFound, c.target.name));
+    case VarType::Numeric: {
+      if (!c.tree) c.tree = m.CompileExpr(c.expr);
+      float v;
+      if (!EvaluateInLine(*c.tree, vars, v)) {
+        if (Status failed = m.Evaluate(*c.tree, v); !failed) return failed;
+      }
+      vars.SetNumeric(id, v);
+      return Ok();
+    }
+    case VarType::String:
+      return AssignString(m, c);
+    default:
+      return Ok();
+  }
+}
+
+Status CmdSetDecimals(Interpreter& m, const Statement& st) {
+  if (!st.words[1].empty()) m.setDecimals(std::min(RoundToInt(Val(st.words[1])), 40));
+  return Ok();
+}
+
+Status CmdConvert(Interpreter& m, const Statement& st) {
+  const std::string_view text = TrimLeft(st.text.substr(std::min<size_t>(7, st.text.size())));
+  const size_t eq = text.find('=');
+  if (eq == std::string_view::npos) return Status::Error(msg::kEqualSignNotFound);
+  const std::string_view target = Trim(text.substr(0, eq));
+  const size_t open = text.find('(', eq + 1);
+  const std::string_view func = Trim(text.substr(eq + 1, open == std::string_view::npos ? open : open - eq - 1));
+  std::string_view source;
+  if (open != std::string_view::npos) {
+    source = text.substr(open + 1);
+    source = Trim(source.substr(0, source.find(')')));
+  }
+
+  VariableStore& vars = m.vars();
+  const VarType targetType = vars.TypeOf(target), sourceType = vars.TypeOf(source);
+  if (targetType == VarType::None) return Status::Error(msg::Format(msg::kVn1VariableNotFound, target));
+  if (sourceType == VarType::None) return Status::Error(msg::Format(msg::kVn2VariableNotFound, source));
+
+  if (func == "VAL") {
+    if (targetType == VarType::String) return Status::Error(msg::Format(msg::kVariableWrongTypeSpaced, target));
+    if (sourceType == VarType::Numeric) return Status::Error(msg::Format(msg::kVariableWrongTypeSpaced, source));
+    // A long string converts like a string; other sources read as empty.
+    const std::string* s = sourceType == VarType::LongString ? vars.GetLongString(source) : vars.GetString(source);
+    vars.SetNumericValue(target, Val(s ? std::string_view(*s) : std::string_view{}));
+  } else if (func == "STR$") {
+    if (targetType == VarType::Numeric) return Status::Error(msg::Format(msg::kVariableWrongTypeSpaced, target));
+    if (sourceType == VarType::String) return Status::Error(msg::Format(msg::kVariableWrongTypeSpaced, source));
+    float v;
+    vars.GetNumericValue(source, v);
+    vars.SetStringValue(target, NumberText(v, m.decimals()));
+  }
+  return Ok();
+}
+
+Status CmdSetLongString(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[1].empty()) return Status::Error(msg::kMissingLongStringVariable);
+  if (w[2] != "=") return Status::Error(msg::kMissingEqualSignTitle);
+  if (w[3].empty()) return Status::Error(msg::kMissingLongStringVariable);
+  VariableStore& vars = m.vars();
+  if (w[3] == "<NULL$>") {
+    vars.SetLongStringValue(w[1], {});
+  } else {
+    const std::string* source = vars.GetLongString(w[3]);
+    if (!source) return Status::Error(msg::Format(msg::kLongStringNotFound, w[3]));
+    vars.SetLongStringValue(w[1], std::string(*source));
+  }
+  if (!vars.GetLongString(w[1])) return Status::Error(msg::Format(msg::kLongStringNotFound, w[1]));
+  return Ok();
+}
+
+}  // namespace oz

@@ -1,0 +1,211 @@
+// PRINT and the drawing commands: points, lines, boxes, ellipses, fills and
+// the colours they draw in.
+#include <algorithm>
+#include <array>
+
+#include "commands/elements.h"
+#include "base/text.h"
+#include "commands/params.h"
+#include "interp/handlers.h"
+#include "interp/interpreter.h"
+#include "base/messages.h"
+
+namespace oz {
+
+namespace {
+
+// The open window's image; null when there is no window to draw on.
+ScriptCanvas* CanvasOf(Interpreter& m) {
+  WindowHost* w = m.host().Window();
+  return w ? &w->Canvas() : nullptr;
+}
+
+bool AnyEmpty(const Words& w, int first, int last) {
+  for (int k = first; k <= last; ++k)
+    if (w[k].empty()) return true;
+  return false;
+}
+
+// Reads words first.. into the shared coordinate slots and returns the
+// slots rounded as the platform takes them.  A word that is neither a
+// literal nor a name keeps what the previous command left in its slot.
+template <size_t N>
+std::array<int32_t, N> Coords(Interpreter& m, const Words& w, int first,
+                              std::string_view literalStarts = kSignedDigits) {
+  std::array<float, 4>& slots = m.window().coords;
+  std::array<int32_t, N> out{};
+  for (size_t k = 0; k < N; ++k) {
+    ReadNumber(m.vars(), w[first + int(k)], literalStarts, slots[k]);
+    out[k] = RoundToInt(slots[k]);
+  }
+  return out;
+}
+
+// The three words of an RGB clause from `first`.  Components outside 0..255
+// are held at the nearest end, so that one never spills into its neighbour.
+Color RgbClause(Interpreter& m, const Words& w, int first) {
+  std::array<int32_t, 3> c{};
+  for (size_t k = 0; k < 3; ++k) {
+    float v = 0.0f;
+    ReadNumber(m.vars(), w[first + int(k)], kUnsignedDigits, v);
+    c[k] = std::clamp(RoundToInt(v), 0, 255);
+  }
+  return MakeColor(c[0], c[1], c[2]);
+}
+
+// RECT and ELLIPSE: a box, outlined in the front colour, or with "RGB" an
+// outline colour and a fill colour.
+template <class Draw>
+Status Box(Interpreter& m, const Statement& st, Draw draw) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParams);
+  const auto [left, top, width, height] = Coords<4>(m, w, 1);
+  Color pen = m.window().front;
+  std::optional<Color> fill;
+  if (w[5] == "RGB") {
+    if (AnyEmpty(w, 6, 11)) return Status::Error(msg::kMissingParamsAfterRgb);
+    pen = RgbClause(m, w, 6);
+    fill = RgbClause(m, w, 9);
+  }
+  if (ScriptCanvas* canvas = CanvasOf(m))
+    draw(*canvas, left, top, SaturateToInt(double(left) + width), SaturateToInt(double(top) + height), pen, fill);
+  return Ok();
+}
+
+}  // namespace
+
+Status CmdPset(Interpreter& m, const Statement& st) {
+  if (AnyEmpty(st.words, 1, 2)) return Status::Error(msg::kWrongNumberOfParams);
+  const auto [x, y] = Coords<2>(m, st.words, 1);
+  if (ScriptCanvas* canvas = CanvasOf(m)) canvas->SetPixel(x, y, m.window().front);
+  return Ok();
+}
+
+Status CmdSetPos(Interpreter& m, const Statement& st) {
+  if (AnyEmpty(st.words, 1, 2)) return Status::Error(msg::kWrongNumberOfParams);
+  const auto [x, y] = Coords<2>(m, st.words, 1);
+  m.window().posX = x;
+  m.window().posY = y;
+  return Ok();
+}
+
+Status CmdLineTo(Interpreter& m, const Statement& st) {
+  if (AnyEmpty(st.words, 1, 2)) return Status::Error(msg::kWrongNumberOfParams);
+  const auto [x, y] = Coords<2>(m, st.words, 1);
+  WindowState& win = m.window();
+  if (ScriptCanvas* canvas = CanvasOf(m)) canvas->Line(win.posX, win.posY, x, y, win.front);
+  win.posX = x;
+  win.posY = y;
+  return Ok();
+}
+
+Status CmdLine(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParams);
+  const auto [x1, y1, x2, y2] = Coords<4>(m, w, 1);
+  WindowState& win = m.window();
+  Color pen = win.front;
+  if (w[5] == "RGB") {
+    if (AnyEmpty(w, 6, 8)) return Status::Error(msg::kMissingParamsAfterRgb);
+    pen = RgbClause(m, w, 6);
+  }
+  if (ScriptCanvas* canvas = CanvasOf(m)) canvas->Line(x1, y1, x2, y2, pen);
+  win.posX = x2;
+  win.posY = y2;
+  return Ok();
+}
+
+Status CmdRect(Interpreter& m, const Statement& st) {
+  return Box(m, st, [](ScriptCanvas& c, auto... box) { c.Rectangle(box...); });
+}
+
+Status CmdEllipse(Interpreter& m, const Statement& st) {
+  return Box(m, st, [](ScriptCanvas& c, auto... box) { c.Ellipse(box...); });
+}
+
+Status CmdCircle(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParams);
+  Coords<3>(m, w, 1);
+  const std::array<float, 4>& c = m.window().coords;
+  const double x = c[0], y = c[1], r = c[2];
+  if (ScriptCanvas* canvas = CanvasOf(m))
+    canvas->Ellipse(RoundToInt(x - r), RoundToInt(y - r), RoundToInt(x + r), RoundToInt(y + r), m.window().front,
+                    std::nullopt);
+  return Ok();
+}
+
+Status CmdFillColor(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 1, 6)) return Status::Error(msg::kWrongNumberOfParams);
+  if (w[3] != "RGB") return Status::Error(msg::kRgbNotFound);
+  const auto [x, y] = Coords<2>(m, w, 1);
+  const Color color = RgbClause(m, w, 4);
+  if (ScriptCanvas* canvas = CanvasOf(m)) canvas->FloodFill(x, y, color);
+  return Ok();
+}
+
+// FRONTCOLOR and BACKCOLOR: negative components are out of range too.
+Status CmdFrontColor(Interpreter& m, const Statement& st) {
+  if (AnyEmpty(st.words, 1, 3)) return Status::Error(msg::kWrongNumberOfParamsBare);
+  if (!ReadColor(m.vars(), st.words, 1, ColorCheck::RoundsTo256, m.window().front))
+    return Status::Error(msg::kValueOutOfRange);
+  return Ok();
+}
+
+Status CmdBackColor(Interpreter& m, const Statement& st) {
+  if (AnyEmpty(st.words, 1, 3)) return Status::Error(msg::kWrongNumberOfParamsBare);
+  if (!ReadColor(m.vars(), st.words, 1, ColorCheck::ValueAbove255, m.window().textBackground))
+    return Status::Error(msg::kValueOutOfRange);
+  return Ok();
+}
+
+Status CmdPrint(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[1].empty() || w[2].empty()) return Status::Error(msg::kWrongParamsAfterPrint);
+  const std::string_view item = w[3];
+  if (item.empty()) return Status::Error(msg::kStringMissingOrInvalidBang);
+
+  std::string text;
+  // Coordinates of a quoted text, an expression or a plain numeric variable
+  // start with a digit; those of an array element or a string variable may
+  // also start with "." or "-".
+  std::string_view literalStarts = kDigits;
+  if (item[0] == '"') {
+    const size_t open = st.text.find('"');
+    const size_t close = open == std::string_view::npos ? open : st.text.find('"', open + 1);
+    if (close == std::string_view::npos) return Status::Error(msg::kInvalidString);
+    text = st.text.substr(open + 1, close - open - 1);
+  } else if (item[0] == '(') {
+    float v = 0.0f;
+    if (Status s = m.EvalExpr(item, v); !s) return s;
+    text = NumberText(v, m.decimals());
+  } else {
+    std::string name;
+    VarType type = VarType::None;
+    if (Status s = ResolveElement(m, item, name, type); !s) return s;
+    if (type == VarType::None) return Status::Error(msg::Format(msg::kVariableNotFound, item));
+    const bool element = name.size() != item.size() || item.find('.') != std::string_view::npos;
+    if (type == VarType::Numeric) {
+      float v = 0.0f;
+      m.vars().GetNumericValue(name, v);
+      text = NumberText(v, m.decimals());
+      if (element) literalStarts = kSignedDigits;
+    } else if (type == VarType::String) {
+      text = *m.vars().GetString(name);
+      literalStarts = kSignedDigits;
+    } else {
+      return Ok();  // other types write nothing
+    }
+  }
+  const auto [x, y] = Coords<2>(m, w, 1, literalStarts);
+  WindowState& win = m.window();
+  if (ScriptCanvas* canvas = CanvasOf(m)) {
+    const int32_t width = canvas->Text(x, y, text, win.front, win.textBackground);
+    win.posX = SaturateToInt(double(x) + width);
+    win.posY = y;
+  }
+  return Ok();
+}
+
+}  // namespace oz

@@ -1,0 +1,105 @@
+// The language's words: every command word the run loop dispatches, and
+// every event subroutine head.  This file is the one list; it is included
+// with the macros defined to expand it, the way an opcode list is.
+//
+// OZ_COMMAND(WORD, Handler, Guard, Role, "what it does")
+//   Rows are in dispatch order: a line runs the first row whose word equals
+//   its word 0 in upper case.  `Handler` names Cmd<Handler> (interp/handlers.h
+//   declares them all; each family's file in commands/ defines its own).
+//   Guard  Any:    runs whatever the window is doing.
+//          Window: refused with "Error:Window is not open!" until WIN has run.
+//   Role   Plain:    an ordinary command.
+//          BlockEnd: ends the passing-over of a false block IF (ELSE, ENDIF).
+//          SubHead:  a subroutine head; reached by the flow it does nothing.
+//          Implicit: the row of a line whose word 0 is no command word (an
+//                    assignment); its word is empty and never matched.
+//
+// OZ_EVENT_HEAD(WORD, Slot, Match, "what runs it")
+//   Heads the event table looks for after WAIT.  Match: Exact (case counts)
+//   or AnyCase.  The first head of each kind in the script counts.  A head
+//   that is not also a command row above is, when the flow reaches it, an
+//   ordinary line, which the implicit assignment refuses.
+//
+// Quirks kept because saved scripts rely on them:
+// - The command row for the mouse-move head is spelled SUBMAUSEMOVE, so only
+//   that spelling is passed over by the flow; the event table looks for
+//   SUBMOUSEMOVE.
+// - PSET, LINE and the other shapes are guarded Any: without a window they
+//   read their words and draw nowhere.
+
+#ifdef OZ_COMMAND
+// word             handler          guard   role      what it does
+OZ_COMMAND("WIN",           Win,           Any,    Plain,    "Opens the script window: left top width height style [caption]")
+OZ_COMMAND("GET_HDC",       GetHdc,        Any,    Plain,    "Takes one more hold on the window's drawing surface")
+OZ_COMMAND("RELEASE_HDC",   ReleaseHdc,    Any,    Plain,    "Gives back a hold; the last one shows what was drawn")
+OZ_COMMAND("NOSLEEP",       NoSleep,       Any,    Plain,    "Lets window events through between lines (1) or not (0)")
+OZ_COMMAND("TIMERON",       TimerOn,       Window, Plain,    "Starts the window's timer: milliseconds")
+OZ_COMMAND("TIMEROFF",      TimerOff,      Window, Plain,    "Stops the window's timer")
+OZ_COMMAND("MAINCOLOR",     MainColor,     Window, Plain,    "Fills the window with a colour: red green blue")
+OZ_COMMAND("SETWINCAPTION", SetWinCaption, Window, Plain,    "Sets the window's caption from a string variable")
+OZ_COMMAND("SETWINSIZE",    SetWinSize,    Window, Plain,    "Moves and sizes the window: left top width height")
+OZ_COMMAND("GETMOUSEX",     GetMouseX,     Window, Plain,    "Stores the mouse's x in a numeric variable")
+OZ_COMMAND("GETMOUSEY",     GetMouseY,     Window, Plain,    "Stores the mouse's y in a numeric variable")
+OZ_COMMAND("FRONTCOLOR",    FrontColor,    Window, Plain,    "Sets the pen and text colour: red green blue")
+OZ_COMMAND("BACKCOLOR",     BackColor,     Window, Plain,    "Sets the text background colour: red green blue")
+OZ_COMMAND("FILLCOLOR",     FillColor,     Window, Plain,    "Flood-fills the area around x y: x y RGB red green blue")
+OZ_COMMAND("GETAREASIZE",   GetAreaSize,   Window, Plain,    "Stores the window area's width and height")
+OZ_COMMAND("IF",            If,            Any,    Plain,    "A condition: IF a op b THEN command, or a block up to ELSE/ENDIF")
+OZ_COMMAND("ENDIF",         EndIf,         Any,    BlockEnd, "Ends a block IF")
+OZ_COMMAND("ELSE",          Else,          Any,    BlockEnd, "Starts the part of a block IF run when it is false")
+OZ_COMMAND("GOTO",          Goto,          Any,    Plain,    "Jumps to the line LABEL name")
+OZ_COMMAND("LABEL",         Label,         Any,    Plain,    "Marks a line for GOTO")
+OZ_COMMAND("GOSUB",         Gosub,         Any,    Plain,    "Runs SUB name up to RETURN")
+OZ_COMMAND("RETURN",        Return,        Any,    Plain,    "Returns to the line after the last GOSUB")
+OZ_COMMAND("FOR",           For,           Any,    Plain,    "A counted loop: FOR i = first TO last [STEP step]")
+OZ_COMMAND("NEXT",          Next,          Any,    Plain,    "Ends a FOR loop's body: NEXT i")
+OZ_COMMAND("'",             Comment,       Any,    Plain,    "A comment")
+OZ_COMMAND("SETDECIMALS",   SetDecimals,   Any,    Plain,    "How many decimals numbers are written with")
+OZ_COMMAND("PRINT",         Print,         Window, Plain,    "Writes text and variables at the current position")
+OZ_COMMAND("DEFNUM",        DefNum,        Any,    Plain,    "Declares numeric variables and arrays")
+OZ_COMMAND("DEFINT",        DefInt,        Any,    Plain,    "Declares integer variables")
+OZ_COMMAND("DEFSTR",        DefStr,        Any,    Plain,    "Declares string variables and arrays")
+OZ_COMMAND("DEFLSTR",       DefLStr,       Any,    Plain,    "Declares long-string variables")
+OZ_COMMAND("DEFFILE",       DefFile,       Any,    Plain,    "Declares file variables")
+OZ_COMMAND("LET",           Assign,        Any,    Plain,    "Assigns a value: LET name = value")
+OZ_COMMAND("CONVERT",       Convert,       Any,    Plain,    "Converts between text and number: CONVERT a = VAL(b) or STR$(b)")
+OZ_COMMAND("SETNUMDIM",     SetNumDim,     Any,    Plain,    "Stores a number in an array element")
+OZ_COMMAND("GETNUMDIM",     GetNumDim,     Any,    Plain,    "Reads an array element into a numeric variable")
+OZ_COMMAND("SETSTRDIM",     SetStrDim,     Any,    Plain,    "Stores a text in a string array element")
+OZ_COMMAND("GETSTRDIM",     GetStrDim,     Any,    Plain,    "Reads a string array element into a string variable")
+OZ_COMMAND("PSET",          Pset,          Any,    Plain,    "Sets one pixel: x y")
+OZ_COMMAND("SETPOS",        SetPos,        Any,    Plain,    "Moves the current position: x y")
+OZ_COMMAND("LINETO",        LineTo,        Any,    Plain,    "Draws a line from the current position: x y")
+OZ_COMMAND("LINE",          Line,          Any,    Plain,    "Draws a line: x1 y1 x2 y2 [RGB red green blue]")
+OZ_COMMAND("RECT",          Rect,          Any,    Plain,    "Draws a box: left top right bottom [RGB ...] [fill]")
+OZ_COMMAND("CIRCLE",        Circle,        Any,    Plain,    "Draws a circle: x y radius [RGB ...] [fill]")
+OZ_COMMAND("ELLIPSE",       Ellipse,       Any,    Plain,    "Draws an ellipse in a box: left top right bottom [RGB ...] [fill]")
+OZ_COMMAND("SUB",           SubHead,       Any,    SubHead,  "Starts a subroutine for GOSUB")
+OZ_COMMAND("SUBID",         SubHead,       Any,    SubHead,  "Starts the subroutine of a control: SUBID id")
+OZ_COMMAND("SUBMAUSEMOVE",  SubHead,       Any,    SubHead,  "Passed over by the flow (see the quirks above)")
+OZ_COMMAND("SUBMENUID",     SubHead,       Any,    SubHead,  "Starts the subroutine of a menu item: SUBMENUID id")
+OZ_COMMAND("SETLONGSTRING", SetLongString, Any,    Plain,    "Copies a long string: SETLONGSTRING a = b, or = <NULL$>")
+OZ_COMMAND("MESSAGEBOX",    MessageBox,    Any,    Plain,    "Shows a message box: \"caption\" & \"text\"")
+OZ_COMMAND("STOP",          Stop,          Any,    Plain,    "Ends the run with \"Message:Program STOP!\"")
+OZ_COMMAND("MOUSEMOVE",     MouseMove,     Any,    Plain,    "Whether mouse moves reach SUBMOUSEMOVE (1) or not (0)")
+OZ_COMMAND("CLOSEWIN",      CloseWin,      Window, Plain,    "Closes the script window")
+OZ_COMMAND("ENDSUB",        EndSub,        Any,    Plain,    "Ends an event subroutine")
+OZ_COMMAND("WAIT",          Wait,          Any,    Plain,    "Ends the main program; from here on events run their subroutines")
+OZ_COMMAND("",              Assign,        Any,    Implicit, "A line without a command word: name = value")
+#endif
+
+#ifdef OZ_EVENT_HEAD
+// word               slot        match    what runs it
+OZ_EVENT_HEAD("SUBID",          ControlId, AnyCase, "a control's notification (IDs 100-999; heads after WAIT only)")
+OZ_EVENT_HEAD("SUBMENUID",      MenuId,    AnyCase, "a menu item (IDs 1-99)")
+OZ_EVENT_HEAD("SUBKEYDOWN",     Key,       AnyCase, "a key, by its name: SUBKEYDOWN <ESC>")
+OZ_EVENT_HEAD("SUBTIMER",       Timer,     Exact,   "a tick of the window's timer")
+OZ_EVENT_HEAD("SUBONSIZE",      Size,      AnyCase, "the window's new size")
+OZ_EVENT_HEAD("SUBVSCROLL",     VScroll,   Exact,   "the vertical scroll bar")
+OZ_EVENT_HEAD("SUBHSCROLL",     HScroll,   Exact,   "the horizontal scroll bar")
+OZ_EVENT_HEAD("SUBMOUSEMOVE",   MouseMove, AnyCase, "a mouse move, after MOUSEMOVE 1")
+OZ_EVENT_HEAD("SUBMBLEFTDOWN",  LeftDown,  AnyCase, "the left button pressed")
+OZ_EVENT_HEAD("SUBMBLEFTUP",    LeftUp,    AnyCase, "the left button released")
+OZ_EVENT_HEAD("SUBMBRIGHTDOWN", RightDown, Exact,   "the right button pressed")
+OZ_EVENT_HEAD("SUBMBRIGHTUP",   RightUp,   AnyCase, "the right button released")
+#endif

@@ -1,0 +1,73 @@
+// The script window as the interpreter needs it, once one is open: its
+// caption, place and size, its image to draw on, its timer.  The run host
+// (run_host.h) opens and closes it; controls, menus, images and fonts add
+// their calls here.  Nothing here names a platform, and every text crosses
+// as bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oz {
+
+// A colour as scripts write it: red | green << 8 | blue << 16.
+using Color = uint32_t;
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color MakeColor(int32_t r, int32_t g, int32_t b) {
+  return uint32_t(r) + (uint32_t(g) << 8) + (uint32_t(b) << 16);
+}
+
+// The window a script asks for.  `style` is the value of its style word;
+// window_style.h says what its bits mean.
+struct WindowRequest {
+  int32_t left = 0, top = 0, width = 0, height = 0;
+  uint32_t style = 0;
+  std::string caption;
+};
+
+struct AreaSize {
+  int32_t width = 0, height = 0;
+};
+
+// Drawing on the script window's image, in client pixels, origin top left.
+// A box runs from (left, top) to (right, bottom) with its right and bottom
+// edges excluded; a line leaves its last pixel unset.
+class ScriptCanvas {
+ public:
+  virtual ~ScriptCanvas() = default;
+  virtual void SetPixel(int32_t x, int32_t y, Color c) = 0;
+  virtual void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color c) = 0;
+  // The outline in `pen`; the inside filled with `fill`, or left as it is.
+  virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+                         std::optional<Color> fill) = 0;
+  virtual void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom, Color pen,
+                       std::optional<Color> fill) = 0;
+  // Fills the connected area around (x, y) that has exactly that pixel's colour.
+  virtual void FloodFill(int32_t x, int32_t y, Color c) = 0;
+  // Writes `text` in the window's font with its top-left corner at (x, y),
+  // on an opaque cell of `background`; returns the width written, in pixels.
+  virtual int32_t Text(int32_t x, int32_t y, std::string_view text, Color color, Color background) = 0;
+  // The whole image in one colour, which becomes the window's background.
+  virtual void FillBackground(Color c) = 0;
+};
+
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+
+  virtual void SetCaption(std::string_view caption) = 0;
+  // The frame's top-left at (left, top); the window's area width by height.
+  virtual void Move(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
+  virtual AreaSize ClientSize() const = 0;
+  virtual ScriptCanvas& Canvas() = 0;
+  // The drawing since the script took the window's drawing surface is shown.
+  virtual void Repaint() = 0;
+  // The window's one timer; each tick reaches the interpreter as an event.
+  virtual void StartTimer(int32_t milliseconds) = 0;
+  virtual void StopTimer() = 0;
+};
+
+}  // namespace oz
