@@ -53,14 +53,14 @@ Status CmdWin(Interpreter& m, const Statement& st) {
   if (w[5].empty()) return Status::Error(msg::kInvalidWindowStyle);
   win.style = style::ValueOf(w[5]);
 
-  WindowRequest spec{win.left, win.top, win.width, win.height, win.style, {}};
+  WindowRequest request{win.left, win.top, win.width, win.height, win.style, {}};
   if (!w[6].empty()) {
     if (w[6][0] == '"') {
-      spec.caption = QuotedCaption(st);
+      request.caption = QuotedCaption(st);
     } else {
       const std::string* value = m.vars().GetString(w[6]);
       if (!value) return Status::Error(msg::Format(msg::kGetStringValueNotFound, w[6]));
-      spec.caption = *value;
+      request.caption = *value;
     }
   }
   // A window that is still there goes first; its timer goes with it.
@@ -69,7 +69,7 @@ Status CmdWin(Interpreter& m, const Statement& st) {
     host.CloseWindow();
     win.timerOn = false;
   }
-  host.OpenWindow(spec);
+  host.OpenWindow(request);
   win.ResetDrawing();
   win.holds = 1;
   win.active = true;

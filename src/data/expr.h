@@ -1,4 +1,4 @@
-// EvalExpr: a numeric expression, as text, to a single-precision value.
+// Numeric expressions, as text, to single-precision values.
 //
 // Each text is parsed once into its tree (expr_tree.h), and the tree lowered
 // to a flat postfix program that evaluates the left side of every operator

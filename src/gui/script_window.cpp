@@ -54,13 +54,13 @@ Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
   return f;
 }
 
-ScriptWindow::ScriptWindow(const WindowRequest& spec, Callbacks callbacks)
-    : QWidget(nullptr, FlagsFor(spec.style)), callbacks_(std::move(callbacks)) {
+ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
+    : QWidget(nullptr, FlagsFor(request.style)), callbacks_(std::move(callbacks)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::ArrowCursor);
-  setWindowTitle(ToQt(spec.caption));
+  setWindowTitle(ToQt(request.caption));
 
   image_ = QImage(ScreenSize().expandedTo(QSize(1, 1)), raster::kFormat);
   image_.fill(raster::ToRgb(background_));
@@ -74,12 +74,12 @@ ScriptWindow::ScriptWindow(const WindowRequest& spec, Callbacks callbacks)
   font_.setWeight(QFont::Normal);
   font_.setStyleStrategy(QFont::NoAntialias);
 
-  sizable_ = spec.style & style::kSizeBorder;
+  sizable_ = request.style & style::kSizeBorder;
   setMaximumSize(LargestWindow());
-  if (spec.style & style::kHScroll) MakeScrollBar(Qt::Horizontal);
-  if (spec.style & style::kVScroll) MakeScrollBar(Qt::Vertical);
+  if (request.style & style::kHScroll) MakeScrollBar(Qt::Horizontal);
+  if (request.style & style::kVScroll) MakeScrollBar(Qt::Vertical);
 
-  Place(spec.left, spec.top, spec.width, spec.height);
+  Place(request.left, request.top, request.width, request.height);
   sinceFlush_.start();
 }
 

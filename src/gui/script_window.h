@@ -30,7 +30,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
     bool realTimers = true;
   };
 
-  ScriptWindow(const WindowRequest& spec, Callbacks callbacks);
+  ScriptWindow(const WindowRequest& request, Callbacks callbacks);
   ~ScriptWindow() override;
 
   // The window flags a style value asks for.  Every script window has a
