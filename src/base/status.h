@@ -2,7 +2,6 @@
 // loop reports a failed one in one place, with the line it was executing.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,29 +13,35 @@ struct ScriptError {
   bool silent = false;
 };
 
-// The outcome of a handler: nothing, or the error that ends the run.  Ok is
-// a null pointer, so the path every line takes neither allocates nor
-// touches memory beyond the value itself; a failure shares its immutable
-// error, so copies and moves are plain value semantics.
+// The outcome of a handler: nothing, or the error that ends the run.
+//
+// A Status is one pointer, trivially copied and destroyed, so that it comes
+// back from every handler in a register: the run loop pays nothing for it on
+// a line that succeeds.  It owns nothing.  The error it points to is
+// interned: made once per distinct message and kept for the life of the
+// process, so any copy stays valid wherever it goes.  The messages a process
+// can produce come from the catalog and its scripts' words, so the set stays
+// small; only a host that makes up endless scripts (a fuzzer) needs
+// ForgetInternedErrors().
 class [[nodiscard]] Status {
  public:
   Status() = default;
   // The one place a failure gets its message.
-  static Status Error(std::string message) {
-    return Status(std::make_shared<const ScriptError>(ScriptError{std::move(message), false}));
-  }
-  static Status Error(std::string_view message) { return Error(std::string(message)); }
-  static Status Error(const char* message) { return Error(std::string(message)); }
-  static Status Silent() { return Status(std::make_shared<const ScriptError>(ScriptError{{}, true})); }
+  static Status Error(std::string_view message);
+  static Status Silent();
 
   bool ok() const { return error_ == nullptr; }
   explicit operator bool() const { return ok(); }
   // Only for a failed Status.
   const ScriptError& error() const { return *error_; }
 
+  // Frees every interned error.  Only for a host that knows no Status is
+  // left anywhere (a fuzz target between inputs).
+  static void ForgetInternedErrors();
+
  private:
-  explicit Status(std::shared_ptr<const ScriptError> e) : error_(std::move(e)) {}
-  std::shared_ptr<const ScriptError> error_;
+  explicit Status(const ScriptError* e) : error_(e) {}
+  const ScriptError* error_ = nullptr;
 };
 
 inline Status Ok() { return {}; }

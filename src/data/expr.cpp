@@ -98,8 +98,8 @@ struct Run {
 
   // The paths that build texts stay out of line, so that the loop below
   // keeps a small frame.
-  [[gnu::noinline]] bool Fail(std::string message) {
-    failure = Status::Error(std::move(message));
+  [[gnu::noinline]] bool Fail(std::string_view message) {
+    failure = Status::Error(message);
     return false;
   }
   [[gnu::noinline]] bool Find(const ExprInstr& in) {
@@ -121,7 +121,7 @@ struct Run {
   [[gnu::noinline]] bool Instr(float& out);
   [[gnu::noinline]] bool Function(const ExprInstr& in, float& x);
 
-  bool Exec(const ExprCode& e, float* stack, float& out) {
+  [[gnu::always_inline]] bool Exec(const ExprCode& e, float* stack, float& out) {
     size_t sp = 0;
     float r;
 // A binary operator, once for each place its right operand can come from;
@@ -280,7 +280,6 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
 }
 
 Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (EvaluateInLine(code, ctx.vars, out)) return Ok();
   if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
   Run run{ctx, {}};
   if (run.Exec(code, ctx.stack.data(), out)) return Ok();
@@ -289,7 +288,9 @@ Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
 }
 
 Status Evaluator::EvalExpr(EvalContext& ctx, std::string_view text, float& out) {
-  return Evaluate(*Compile(text), ctx, out);
+  const ExprCode& code = *Compile(text);
+  if (EvaluateInLine(code, ctx.vars, out)) return Ok();
+  return Evaluate(code, ctx, out);
 }
 
 }  // namespace oz

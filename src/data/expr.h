@@ -44,7 +44,8 @@ class Evaluator {
   Status EvalExpr(EvalContext& ctx, std::string_view text, float& out);
 
   // The same in two steps, for callers that keep the compiled form (it
-  // stays valid until Clear()).
+  // stays valid until Clear()).  Evaluate() takes the general path: callers
+  // try EvaluateInLine() (expr_code.h) first.
   const ExprCode* Compile(std::string_view text);
   static Status Evaluate(const ExprCode& code, EvalContext& ctx, float& out);
 

@@ -159,11 +159,9 @@ void Interpreter::RunLoop() {
     }
     for (;;) {
       lineText_ = &st->text;
-      Status result;
-      if (st->handler) {
-        if (st->needsWindow && !window_.open) result = Status::Error(msg::kWindowNotOpen);
-        else result = st->handler(*this, *st);
-      }
+      const Status result = !st->handler                          ? Ok()
+                            : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
+                                                                 : st->handler(*this, *st);
       if (result.ok() && !attention_) break;
 
       attention_ = false;
