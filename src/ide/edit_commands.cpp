@@ -1,0 +1,29 @@
+#include "ide/edit_commands.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+
+#include "ide/ide_commands.h"
+#include "ide/ide_window.h"
+
+namespace oz::ide {
+
+void AttachEditCommands(IdeWindow& ide) {
+  QsciScintilla* editor = &ide.Editor();
+  const struct {
+    int menuNumber, toolNumber;
+    void (QsciScintilla::*act)();
+  } commands[] = {
+      {menu::Undo, tool::Undo, &QsciScintilla::undo},
+      {menu::Cut, tool::Cut, &QsciScintilla::cut},
+      {menu::Copy, tool::Copy, &QsciScintilla::copy},
+      {menu::Paste, tool::Paste, &QsciScintilla::paste},
+  };
+  for (const auto& c : commands) {
+    for (QAction* a : {ide.MenuAction(c.menuNumber), ide.ToolAction(c.toolNumber)})
+      QObject::connect(a, &QAction::triggered, editor, c.act);
+  }
+}
+
+}  // namespace oz::ide

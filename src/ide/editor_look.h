@@ -1,0 +1,57 @@
+// The code editor's look: fonts, colours by style number, margins, the
+// caret line and the markers the subroutine panel sets, and the "&Option"
+// commands that change font size and background.  The order of the
+// Scintilla messages is the editor's contract with saved preferences and
+// with users' eyes: a background option re-applies the styles (the
+// line-number margin becomes 40 wide, style 7 a darker red), a font option
+// only changes fonts.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QsciScintilla;
+class QListWidget;
+
+namespace oz::ide {
+
+// Scintilla's colour: red | green << 8 | blue << 16.
+constexpr long SciColor(int r, int g, int b) { return long(r) | long(g) << 8 | long(b) << 16; }
+
+// The markers of the subroutine panel's scan.
+inline constexpr int kMarkerInHandler = 9;   // a line inside an event subroutine
+inline constexpr int kMarkerEmpty = 5;
+inline constexpr int kMarkerHandlerHead = 6;
+inline constexpr int kMarkerHandlerEnd = 16;
+
+inline constexpr int kStartFontSize = 9;
+inline constexpr long kStartBackground = SciColor(243, 242, 212);
+
+// "Courier New" when the system has it, otherwise its nearest monospace face.
+QString EditorFontFamily();
+
+class EditorLook {
+ public:
+  EditorLook(QsciScintilla& editor, QListWidget& panel) : editor_(editor), panel_(panel) {}
+
+  // The configuration the editor gets when it is made.
+  void Configure();
+  // "SetFont 9" and "SetFont 10".
+  void SetFontSize(int points);
+  // The background options.
+  void SetBackground(long color);
+
+  int FontSize() const { return fontSize_; }
+
+ private:
+  void FontsAndSizes();
+  // Foreground colours of styles 1 to 12: style 7 differs after a
+  // background option.
+  void StyleColors(bool afterOption);
+
+  QsciScintilla& editor_;
+  QListWidget& panel_;
+  int fontSize_ = kStartFontSize;
+};
+
+}  // namespace oz::ide

@@ -1,0 +1,252 @@
+#include "ide/ide_window.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ide/client_layout.h"
+#include "ide/editor_look.h"
+#include "ide/icons.h"
+#include "ide/ide_commands.h"
+#include "ide/ide_texts.h"
+#include "ide/prompts.h"
+#include "ide/script_lexer.h"
+#include "ide/status_bar.h"
+
+namespace oz::ide {
+
+namespace {
+
+QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+// The nearest installed face to one the IDE asks for by name.
+QFont Face(const char* family, int points, QFont::StyleHint hint) {
+  QFont f(QString::fromLatin1(family), points);
+  f.setStyleHint(hint);
+  return f;
+}
+
+void Colour(QWidget& w, const QColor& text, const QColor& base) {
+  QPalette p = w.palette();
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Base, base);
+  w.setPalette(p);
+}
+
+// Everything below the menu bar: it places its children at every resize and
+// draws the window's background and the line under the toolbar.
+class ClientArea final : public QWidget {
+ public:
+  explicit ClientArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Client"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Rgb(221, 220, 230));
+    setPalette(p);
+  }
+
+  QWidget* toolbar = nullptr;
+  QWidget* header = nullptr;
+  QWidget* panel = nullptr;
+  QWidget* tabs = nullptr;
+  QWidget* editor = nullptr;
+  QWidget* outputBox = nullptr;
+  QWidget* runBuffer = nullptr;
+  QWidget* status = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    const ClientLayout l = LayOut(size());
+    toolbar->setGeometry(l.toolbar);
+    header->setGeometry(l.panelHeader);
+    panel->setGeometry(l.panel);
+    tabs->setGeometry(l.tabs);
+    editor->setGeometry(l.editor);
+    outputBox->setGeometry(l.outputBox);
+    runBuffer->setGeometry(l.outputBox);
+    status->setGeometry(l.status);
+    QWidget::resizeEvent(e);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(Rgb(182, 182, 192));
+    p.drawLine(0, kToolbarHeight, width(), kToolbarHeight);
+    p.setPen(Rgb(250, 250, 250));
+    p.drawLine(0, kToolbarHeight + 1, width(), kToolbarHeight + 1);
+  }
+};
+
+}  // namespace
+
+IdeWindow::IdeWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
+  setObjectName(QStringLiteral("IdeWindow"));
+  setWindowTitle(QString::fromLatin1(text::kTitlePrefix));
+  setWindowIcon(AppIcon());
+  BuildClient();
+  BuildMenus();
+  BuildToolbar();
+  resize(640, 480);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->availableGeometry();
+    move(r.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+IdeWindow::~IdeWindow() = default;
+
+void IdeWindow::BuildClient() {
+  auto* client = new ClientArea(this);
+  client_ = client;
+  setCentralWidget(client);
+
+  runBuffer_ = new QPlainTextEdit(client);
+  runBuffer_->setObjectName(QStringLiteral("RunBuffer"));
+  runBuffer_->setAccessibleName(QStringLiteral("RunBuffer"));
+  runBuffer_->setFont(Face("Courier New", 10, QFont::TypeWriter));
+  runBuffer_->document()->setDocumentMargin(10);
+  Colour(*runBuffer_, Rgb(200, 0, 0), Rgb(252, 253, 255));
+  runBuffer_->hide();
+
+  outputBox_ = new QPlainTextEdit(client);
+  outputBox_->setObjectName(QStringLiteral("OutputBox"));
+  outputBox_->setAccessibleName(QStringLiteral("OutputBox"));
+  outputBox_->setReadOnly(true);
+  outputBox_->setFont(Face("Courier New", 10, QFont::TypeWriter));
+  Colour(*outputBox_, Qt::black, Rgb(243, 242, 214));
+  outputBox_->setPlainText(QString::fromLatin1(text::kReady));
+
+  editor_ = new QsciScintilla(client);
+  editor_->setObjectName(QStringLiteral("Editor"));
+  editor_->setAccessibleName(QStringLiteral("Editor"));
+  // Script files are bytes, one character each: the editor holds them as
+  // they are, never as UTF-8.
+  editor_->setUtf8(false);
+  editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  lexer_ = new ScriptLexer(editor_);
+  editor_->setLexer(lexer_);
+  subPanel_ = new QListWidget(client);
+  subPanel_->setObjectName(QStringLiteral("SubPanel"));
+  subPanel_->setAccessibleName(QStringLiteral("SubPanel"));
+  subPanel_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
+  subPanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Colour(*subPanel_, Qt::black, Rgb(243, 242, 214));
+  look_ = std::make_unique<EditorLook>(*editor_, *subPanel_);
+  look_->Configure();
+
+  panelHeader_ = new QLabel(QString::fromLatin1(text::kPanelHeader), client);
+  panelHeader_->setObjectName(QStringLiteral("SubPanelHeader"));
+  panelHeader_->setAccessibleName(QStringLiteral("SubPanelHeader"));
+  panelHeader_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
+  panelHeader_->setIndent(5);
+  panelHeader_->setStyleSheet(
+      QStringLiteral("QLabel { background: rgb(220,220,230); border: 1px solid rgb(131,121,141); color: black; }"));
+
+  fileTabs_ = new QTabBar(client);
+  fileTabs_->setObjectName(QStringLiteral("FileTabs"));
+  fileTabs_->setAccessibleName(QStringLiteral("FileTabs"));
+  fileTabs_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
+  fileTabs_->setDrawBase(false);
+  fileTabs_->setExpanding(false);
+  fileTabs_->addTab(QString::fromLatin1(text::kNewTab));
+
+  status_ = new StatusBar(client);
+
+  toolbar_ = new QToolBar(client);
+  toolbar_->setObjectName(QStringLiteral("Toolbar"));
+  toolbar_->setAccessibleName(QStringLiteral("Toolbar"));
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(20, 20));
+  toolbar_->setAutoFillBackground(true);
+  QPalette tp = toolbar_->palette();
+  tp.setColor(QPalette::Window, Rgb(220, 220, 230));
+  toolbar_->setPalette(tp);
+
+  client->toolbar = toolbar_;
+  client->header = panelHeader_;
+  client->panel = subPanel_;
+  client->tabs = fileTabs_;
+  client->editor = editor_;
+  client->outputBox = outputBox_;
+  client->runBuffer = runBuffer_;
+  client->status = status_;
+}
+
+void IdeWindow::BuildMenus() {
+  std::map<std::string_view, QMenu*> popups;
+  for (const MenuItem& item : MenuTable()) {
+    QMenu*& popup = popups[item.popup];
+    if (!popup) popup = menuBar()->addMenu(QString::fromLatin1(item.popup.data(), qsizetype(item.popup.size())));
+    QAction* a = popup->addAction(QString::fromLatin1(item.text.data(), qsizetype(item.text.size())));
+    a->setProperty("commandSpace", QStringLiteral("menu"));
+    a->setProperty("commandNumber", item.number);
+    menuActions_[item.number] = a;
+  }
+  connect(MenuAction(menu::Quit), &QAction::triggered, this, &QWidget::close);
+}
+
+void IdeWindow::BuildToolbar() {
+  for (const ToolSlot& slot : ToolbarTable()) {
+    if (slot.number == 0) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    const QString tip = QString::fromLatin1(slot.tooltip.data(), qsizetype(slot.tooltip.size()));
+    QAction* a = toolbar_->addAction(ToolIcon(slot), tip);
+    a->setToolTip(tip);
+    a->setProperty("commandSpace", QStringLiteral("toolbar"));
+    a->setProperty("commandNumber", slot.number);
+    if (QWidget* button = toolbar_->widgetForAction(a)) {
+      button->setAccessibleName(tip);
+      button->setObjectName(QStringLiteral("Tool%1").arg(slot.number));
+    }
+    toolActions_[slot.number] = a;
+  }
+  // Run needs a file: it is enabled once one is opened or saved.
+  ToolAction(tool::Run)->setEnabled(false);
+}
+
+QAction* IdeWindow::MenuAction(int number) const {
+  auto it = menuActions_.find(number);
+  return it == menuActions_.end() ? nullptr : it->second;
+}
+
+QAction* IdeWindow::ToolAction(int number) const {
+  auto it = toolActions_.find(number);
+  return it == toolActions_.end() ? nullptr : it->second;
+}
+
+void IdeWindow::SetTitlePath(const QString& path) {
+  setWindowTitle(QString::fromLatin1(text::kTitlePrefix) + path);
+}
+
+void IdeWindow::SetScriptWindowGuard(std::function<bool()> isOpen, std::function<void()> stop) {
+  scriptWindowOpen_ = std::move(isOpen);
+  stopScript_ = std::move(stop);
+}
+
+void IdeWindow::closeEvent(QCloseEvent* e) {
+  if (scriptWindowOpen_ && scriptWindowOpen_()) {
+    if (!prompts_.AskYesNo(this, QString::fromLatin1(text::kQuitTitle), QString::fromLatin1(text::kQuitWhileRunning))) {
+      e->ignore();
+      return;
+    }
+    if (stopScript_) stopScript_();
+  }
+  e->accept();
+}
+
+}  // namespace oz::ide

@@ -1,0 +1,19 @@
+// The IDE tests run on the real widgets, offscreen, with their settings in a
+// scratch folder so that nothing a user keeps is read or changed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Orlo Zivir tests"));
+  QCoreApplication::setApplicationName(QStringLiteral("ozivir-tests"));
+  QTemporaryDir settingsDir;
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

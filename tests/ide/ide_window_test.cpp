@@ -1,0 +1,214 @@
+// The IDE window as it starts: its controls, their places, the menu bar,
+// the toolbar, the status bar, and the quit rule.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "ide/ide.h"
+#include "ide/ide_window.h"
+#include "ide/partner_notice.h"
+#include "ide/script_runner.h"
+#include "ide/status_bar.h"
+#include "scripted_prompts.h"
+
+namespace {
+
+using oz::ide::Ide;
+using oz::ide::IdeWindow;
+
+struct IdeFixture : testing::Test {
+  oz::test::ScriptedPrompts prompts;
+  Ide ide{prompts};
+  IdeWindow& w = ide.Window();
+
+  void SetUp() override {
+    w.show();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(IdeFixture, ControlsAtStartUp) {
+  EXPECT_EQ(w.windowTitle(), "OZivir:");
+  EXPECT_FALSE(w.RunBuffer().isVisible());
+  EXPECT_TRUE(w.OutputBox().isVisible());
+  EXPECT_EQ(w.OutputBox().toPlainText(), "Ready...");
+  EXPECT_TRUE(w.OutputBox().isReadOnly());
+  EXPECT_EQ(w.SubPanelHeader().text(), "SUB.FN.ID Panel");
+  EXPECT_EQ(w.SubPanel().count(), 0);
+  ASSERT_EQ(w.FileTabs().count(), 1);
+  EXPECT_EQ(w.FileTabs().tabText(0), "*New");
+  EXPECT_EQ(w.Status().PartLabel(0)->text(), "Location:");
+  EXPECT_EQ(w.Status().PartLabel(1)->text(), "Lines:");
+  EXPECT_EQ(w.Status().PartLabel(2)->text(), "Load:");
+  EXPECT_TRUE(w.Editor().text().isEmpty());
+  EXPECT_FALSE(w.windowIcon().isNull());
+
+  // Every control can be reached by its accessible name.
+  for (const char* name : {"RunBuffer", "OutputBox", "Editor", "SubPanel", "FileTabs", "StatusBar", "Toolbar"}) {
+    const QList<QWidget*> found = w.findChildren<QWidget*>(QString::fromLatin1(name));
+    ASSERT_EQ(found.size(), 1) << name;
+    EXPECT_EQ(found[0]->accessibleName(), name);
+  }
+}
+
+TEST_F(IdeFixture, LayoutFollowsTheClientAreaAtEveryResize) {
+  for (const QSize size : {QSize(640, 480), QSize(1000, 700), QSize(820, 560)}) {
+    w.resize(size);
+    QApplication::processEvents();
+    const int W = w.Client().width(), H = w.Client().height();
+    SCOPED_TRACE(testing::Message() << W << "x" << H);
+    EXPECT_EQ(w.Editor().geometry(), QRect(170, 60, W - 176, H - 148));
+    EXPECT_EQ(w.OutputBox().geometry(), QRect(170, H - 84, W - 176, 54));
+    EXPECT_EQ(w.RunBuffer().geometry(), QRect(170, H - 84, W - 176, 54));
+    EXPECT_EQ(w.FileTabs().geometry(), QRect(170, 38, W - 176, 24));
+    EXPECT_EQ(w.SubPanel().geometry(), QRect(4, 60, 160, H - 84));
+    EXPECT_EQ(w.SubPanelHeader().geometry(), QRect(4, 40, 160, 20));
+    EXPECT_EQ(w.Toolbar().geometry(), QRect(0, 0, W, 30));
+    // The status bar's parts end 150, 80 and 20 pixels from the right at
+    // every width.
+    const oz::ide::StatusBar& status = w.Status();
+    EXPECT_EQ(status.geometry().bottom(), H - 1);
+    EXPECT_EQ(status.PartLabel(0)->geometry().right() + 1, W - 150);
+    EXPECT_EQ(status.PartLabel(1)->geometry().right() + 1, W - 80);
+    EXPECT_EQ(status.PartLabel(2)->geometry().right() + 1, W - 20);
+  }
+}
+
+TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
+  const struct {
+    const char* title;
+    std::vector<std::pair<const char*, int>> items;
+  } expected[] = {
+      {"&File", {{"New", 11}, {"Open", 7}, {"Save", 6}, {"Quit", 1}}},
+      {"&Edit", {{"Undo", 2}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}}},
+      {"&Execute", {{"Run Script", 8}}},
+      {"&Build", {{"Start Build", 22}}},
+      {"&Help", {{"Help", 9}, {"About", 21}}},
+      {"&Option",
+       {{"SetFont 9", 30}, {"SetFont 10", 31}, {"LightYellow", 32}, {"SoftWhite", 33}, {"LightGreen", 34},
+        {"LightBlue", 35}, {"LightGray", 36}}},
+  };
+  const QList<QAction*> popups = w.menuBar()->actions();
+  ASSERT_EQ(popups.size(), qsizetype(std::size(expected)));
+  for (size_t p = 0; p < std::size(expected); ++p) {
+    EXPECT_EQ(popups[qsizetype(p)]->text(), expected[p].title);
+    const QList<QAction*> items = popups[qsizetype(p)]->menu()->actions();
+    ASSERT_EQ(items.size(), qsizetype(expected[p].items.size())) << expected[p].title;
+    for (size_t i = 0; i < expected[p].items.size(); ++i) {
+      EXPECT_EQ(items[qsizetype(i)]->text(), expected[p].items[i].first);
+      EXPECT_EQ(items[qsizetype(i)]->property("commandSpace").toString(), "menu");
+      EXPECT_EQ(items[qsizetype(i)]->property("commandNumber").toInt(), expected[p].items[i].second);
+      EXPECT_TRUE(items[qsizetype(i)]->isEnabled());
+    }
+  }
+}
+
+TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
+  const struct {
+    int number;  // 0: separator
+    const char* tooltip;
+  } expected[] = {
+      {12, "New File"}, {13, "Open File"}, {14, "Save File"}, {0, ""},      {15, "Undo"},   {16, "Cut"},
+      {17, "Copy"},     {18, "Paste"},     {0, ""},           {19, "Run"},  {0, ""},        {20, "Build"},
+      {21, "Web Site"}, {22, "Info"},      {23, "Find"},      {24, "Print"}, {25, "Help"},
+  };
+  const QList<QAction*> toolSlots = w.Toolbar().actions();
+  ASSERT_EQ(toolSlots.size(), 17);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    QAction* a = toolSlots[qsizetype(i)];
+    SCOPED_TRACE(i + 1);
+    if (expected[i].number == 0) {
+      EXPECT_TRUE(a->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(a->toolTip(), expected[i].tooltip);
+    EXPECT_EQ(a->property("commandSpace").toString(), "toolbar");
+    EXPECT_EQ(a->property("commandNumber").toInt(), expected[i].number);
+    EXPECT_FALSE(a->icon().isNull());
+    QWidget* button = w.Toolbar().widgetForAction(a);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->accessibleName(), expected[i].tooltip);
+    EXPECT_EQ(a->isEnabled(), expected[i].number != 19);
+  }
+  // The two number spaces stay apart: menu 21 is About, toolbar 21 Web Site.
+  EXPECT_EQ(w.MenuAction(21)->text(), "About");
+  EXPECT_EQ(w.ToolAction(21)->toolTip(), "Web Site");
+}
+
+TEST_F(IdeFixture, EditCommandsFromMenuAndToolbarActOnTheEditor) {
+  QsciScintilla& ed = w.Editor();
+  for (bool fromToolbar : {false, true}) {
+    SCOPED_TRACE(fromToolbar ? "toolbar" : "menu");
+    auto trigger = [&](int menuNumber, int toolNumber) {
+      (fromToolbar ? w.ToolAction(toolNumber) : w.MenuAction(menuNumber))->trigger();
+    };
+    ed.setText("alpha beta");
+    ed.setSelection(0, 0, 0, 5);
+    trigger(4, 17);  // Copy
+    ed.setSelection(0, 6, 0, 10);
+    trigger(3, 16);  // Cut
+    EXPECT_EQ(ed.text(), "alpha ");
+    ed.setCursorPosition(0, 0);
+    trigger(5, 18);  // Paste
+    EXPECT_EQ(ed.text(), "betaalpha ");
+    trigger(2, 15);  // Undo
+    EXPECT_EQ(ed.text(), "alpha ");
+  }
+}
+
+TEST_F(IdeFixture, QuittingWithAScriptWindowOpenAsksFirst) {
+  ide.Runner().Run("WIN 10 10 200 120 WS_CAPTION \"x\"\nWAIT\n", oz::Interpreter::Check::Balance);
+  ASSERT_TRUE(ide.Runner().WindowOpen());
+
+  prompts.answers = {false};  // No: both windows stay
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0], "Quit|A script is still running. Stop it and quit?");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(ide.Runner().WindowOpen());
+
+  prompts.answers = {true};  // Yes: the script window goes, then the IDE
+  EXPECT_TRUE(w.close());
+  EXPECT_FALSE(ide.Runner().WindowOpen());
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(IdeFixture, QuittingWithoutAScriptWindowAsksNothing) {
+  w.MenuAction(1)->trigger();  // Quit
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST(PartnerNotice, ShownAtTheFirstStartThenOnlyWhileTheUserAsks) {
+  QSettings settings;
+  settings.clear();
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::ShowPartnerNoticeIfDue(prompts, settings);  // first start; the box is left unchecked
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_TRUE(prompts.asked[0].startsWith("Orlo Zivir need Partner Developer |If you're interested"));
+  EXPECT_TRUE(prompts.asked[0].endsWith("eMail: contact@orlo-zivir.example.org"));
+  EXPECT_FALSE(prompts.noticeDefault);
+
+  oz::ide::ShowPartnerNoticeIfDue(prompts, settings);  // second start: not shown
+  EXPECT_EQ(prompts.asked.size(), 1u);
+
+  settings.setValue("notice/showAtStartUp", true);  // a user who checked the box
+  prompts.answers = {true};
+  oz::ide::ShowPartnerNoticeIfDue(prompts, settings);
+  oz::ide::ShowPartnerNoticeIfDue(prompts, settings);
+  EXPECT_EQ(prompts.asked.size(), 3u);
+  settings.clear();
+}
+
+}  // namespace
