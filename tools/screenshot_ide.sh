@@ -18,7 +18,7 @@ export DISPLAY="$display" OZIVIR_NO_NOTICE=1 XDG_CONFIG_HOME="$(mktemp -d)"
 ide=$!
 sleep 2
 if [ -n "$size" ]; then
-  xdotool search --sync --name 'OZivir:' windowsize "${size%x*}" "${size#*x}"
+  xdotool search --sync --name "OZivir:" windowmove 0 0 windowsize "${size%x*}" "${size#*x}"
   sleep 1
 fi
 id=$(xdotool search --name 'OZivir:' | head -1)

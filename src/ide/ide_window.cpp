@@ -135,6 +135,10 @@ void IdeWindow::BuildClient() {
   // they are, never as UTF-8.
   editor_->setUtf8(false);
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // The horizontal scroll bar follows the longest line seen, instead of a
+  // fixed 2000 pixels.
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1UL);
   lexer_ = new ScriptLexer(editor_);
   editor_->setLexer(lexer_);
   subPanel_ = new QListWidget(client);

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ide/keyword_lists.h"
@@ -34,8 +35,12 @@ void ScriptLexer::styleText(int start, int end) {
   const long last = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
   const long lineStart = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
   const long rangeEnd = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1));
-  const int to = rangeEnd >= 0 && rangeEnd > end ? int(rangeEnd) : end;
-  const QByteArray text = ed->bytes(int(lineStart), to);
+  const long length = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+  const int to = int(std::min<long>(rangeEnd > end ? rangeEnd : end, length));
+  if (to <= lineStart) return;
+  // bytes() hands back the range with a terminating NUL.
+  QByteArray text = ed->bytes(int(lineStart), to);
+  text.truncate(to - int(lineStart));
 
   std::vector<uint8_t> styles(size_t(text.size()), kStyleDefault);
   const std::string_view all(text.constData(), size_t(text.size()));

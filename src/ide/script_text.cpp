@@ -8,7 +8,9 @@ namespace oz::ide {
 
 QByteArray EditorBytes(const QsciScintilla& editor) {
   const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  return editor.bytes(0, int(length));
+  QByteArray bytes = editor.bytes(0, int(length));
+  bytes.truncate(int(length));  // bytes() adds a terminating NUL
+  return bytes;
 }
 
 void SetEditorBytes(QsciScintilla& editor, const QByteArray& bytes) {
