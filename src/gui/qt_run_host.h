@@ -19,6 +19,8 @@ class QtRunHost final : public RunHost {
   struct Options {
     // Shows a run's error: "message,line: N" as the user sees it.
     std::function<void(std::string_view message, int line)> showError;
+    // A run ended as an error would, without a message.
+    std::function<void(int line)> stoppedWithoutMessage;
     // Message boxes are not shown: each is handed to this instead and
     // counts as closed at once (headless runs).
     std::function<void(std::string_view caption, std::string_view text)> messageBoxSink;
@@ -42,6 +44,9 @@ class QtRunHost final : public RunHost {
 
   void ShowError(std::string_view message, int line) override {
     if (options_.showError) options_.showError(message, line);
+  }
+  void StoppedWithoutMessage(int line) override {
+    if (options_.stoppedWithoutMessage) options_.stoppedWithoutMessage(line);
   }
   void ShowMessage(std::string_view caption, std::string_view text) override;
   void ProcessPendingEvents() override;

@@ -6,6 +6,7 @@
 
 #include "ide/ide_commands.h"
 #include "ide/ide_window.h"
+#include "ide/script_editor.h"
 
 namespace oz::ide {
 

@@ -3,54 +3,52 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
-#include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QTabBar>
 
 #include "ide/edit_commands.h"
+#include "ide/file_commands.h"
+#include "ide/file_tabs.h"
+#include "ide/find_box.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
+#include "ide/info_commands.h"
 #include "ide/option_commands.h"
+#include "ide/run_commands.h"
+#include "ide/script_editor.h"
 #include "ide/script_runner.h"
-#include "ide/script_text.h"
+#include "ide/session.h"
 #include "ide/status_bar.h"
+#include "ide/sub_panel.h"
 
 namespace oz::ide {
 
-Ide::Ide(Prompts& prompts) : window_(std::make_unique<IdeWindow>(prompts)) {
-  ScriptRunner::Callbacks callbacks;
-  runner_ = std::make_unique<ScriptRunner>(std::move(callbacks));
+Ide::Ide(Prompts& prompts)
+    : window_(std::make_unique<IdeWindow>(prompts)),
+      runner_(std::make_unique<ScriptRunner>()),
+      session_(std::make_unique<Session>(*window_, prompts, *runner_)),
+      tabs_(std::make_unique<FileTabs>(*session_)),
+      panel_(std::make_unique<SubPanelIndex>(*session_)),
+      runs_(std::make_unique<RunCommands>(*session_)),
+      files_(std::make_unique<FileCommands>(*session_, *tabs_)),
+      find_(std::make_unique<FindBox>(*session_)) {
+  session_->rebuildPanel = [this] { panel_->Rebuild(); };
   AttachEditCommands(*window_);
   AttachOptionCommands(*window_);
-  window_->SetScriptWindowGuard([this] { return runner_->WindowOpen(); }, [this] { runner_->Stop(); });
+  AttachInfoCommands(*session_);
+  QObject::connect(window_->ToolAction(tool::Find), &QAction::triggered, window_.get(), [this] { find_->Open(); });
+
+  IdeWindow* w = window_.get();
+  w->SetScriptWindowGuard([this] { return runner_->Running() || runner_->WindowOpen(); },
+                          [this] { runner_->Stop(); });
+  w->SetUnsavedGuard([this] { return session_->MayDiscardEditorText(); });
+  w->Editor().refused = [w](const QString& character) {
+    w->Status().ShowNote(QString::fromLatin1(text::kNotSingleByte).arg(character));
+  };
+  QObject::connect(&w->Editor(), &QsciScintilla::modificationChanged, w, &QWidget::setWindowModified);
 }
 
 Ide::~Ide() = default;
 
-bool Ide::OpenPath(const QString& path) {
-  QByteArray bytes;
-  QString error;
-  if (!ReadScriptFile(path, bytes, error)) {
-    window_->Status().ShowNote(QString::fromLatin1(text::kCannotOpen).arg(path, error));
-    return false;
-  }
-  currentPath_ = QFileInfo(path).absoluteFilePath();
-  SetEditorBytes(window_->Editor(), bytes);
-  window_->RunBuffer().setPlainText(QString::fromLatin1(bytes));
-  window_->SetTitlePath(currentPath_);
-  loaded_ = true;
-  window_->FileTabs().setTabText(window_->FileTabs().currentIndex(), QFileInfo(currentPath_).baseName());
-  window_->ToolAction(tool::Run)->setEnabled(true);
-  ShowCounts();
-  return true;
-}
-
-void Ide::ShowCounts() {
-  StatusBar& status = window_->Status();
-  status.SetPart(0, QString::fromLatin1(text::kLocation) + currentPath_);
-  status.SetPart(1, QString::fromLatin1(text::kLines) + QStringLiteral(" %1").arg(window_->RunBuffer().blockCount()));
-  status.SetPart(2, QString::fromLatin1(text::kLoad) + QStringLiteral(" %1").arg(loaded_ ? 1 : 0));
-}
+bool Ide::OpenPath(const QString& path) { return files_->OpenPath(path); }
 
 }  // namespace oz::ide

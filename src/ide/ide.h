@@ -7,9 +7,15 @@
 
 namespace oz::ide {
 
+class FileCommands;
+class FileTabs;
+class FindBox;
 class IdeWindow;
 class Prompts;
+class RunCommands;
 class ScriptRunner;
+class Session;
+class SubPanelIndex;
 
 class Ide {
  public:
@@ -18,21 +24,26 @@ class Ide {
 
   IdeWindow& Window() const { return *window_; }
   ScriptRunner& Runner() const { return *runner_; }
+  Session& State() const { return *session_; }
+  FileCommands& Files() const { return *files_; }
+  FileTabs& Tabs() const { return *tabs_; }
+  SubPanelIndex& Panel() const { return *panel_; }
+  RunCommands& Runs() const { return *runs_; }
+  FindBox& Finder() const { return *find_; }
 
-  // The file's bytes in the editor, as the menu's Open gives them; false,
-  // with a note in the status bar, when it cannot be read.
+  // Opens `path` as the menu's Open does with it; false when the user kept
+  // unsaved text or the file could not be read.
   bool OpenPath(const QString& path);
 
-  QString CurrentPath() const { return currentPath_; }
-  bool Loaded() const { return loaded_; }
-
  private:
-  void ShowCounts();
-
   std::unique_ptr<IdeWindow> window_;
   std::unique_ptr<ScriptRunner> runner_;
-  QString currentPath_;
-  bool loaded_ = false;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<FileTabs> tabs_;
+  std::unique_ptr<SubPanelIndex> panel_;
+  std::unique_ptr<RunCommands> runs_;
+  std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<FindBox> find_;
 };
 
 }  // namespace oz::ide

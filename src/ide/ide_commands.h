@@ -15,6 +15,8 @@ enum : int {
   Quit = 1, Undo = 2, Cut = 3, Copy = 4, Paste = 5, Save = 6, Open = 7, RunScript = 8, Help = 9, New = 11,
   About = 21, StartBuild = 22, TabClose = 26, TabCancel = 27,
   SetFont9 = 30, SetFont10 = 31, LightYellow = 32, SoftWhite = 33, LightGreen = 34, LightBlue = 35, LightGray = 36,
+  // Beyond the language's own table.
+  Stop = 100,
 };
 }  // namespace menu
 
@@ -22,6 +24,8 @@ namespace tool {
 enum : int {
   New = 12, Open = 13, Save = 14, Undo = 15, Cut = 16, Copy = 17, Paste = 18, Run = 19,
   Build = 20, WebSite = 21, Info = 22, Find = 23, Print = 24, Help = 25,
+  // Beyond the language's own table.
+  Stop = 100,
 };
 }  // namespace tool
 
@@ -29,6 +33,7 @@ struct MenuItem {
   std::string_view popup;  // the title of the menu it stands in
   std::string_view text;
   int number;
+  std::string_view shortcut = {};  // QKeySequence text
 };
 
 // In menu bar order: popups in order of first appearance, items in order.

@@ -13,7 +13,57 @@ inline constexpr const char* kLines = "Lines:";
 inline constexpr const char* kLoad = "Load:";
 inline constexpr const char* kStatusWindow = "Status Window";
 
+inline constexpr const char* kOkRun = "OK...";
+inline constexpr const char* kStopped = "Stopped.";
+inline constexpr const char* kStoppedAtLine = "Stopped at line %1.";
+inline constexpr const char* kLineSuffix = ",line: ";  // after a run's error message
+inline constexpr const char* kRunWhileRunning = "A script is running: stop it first (Shift+F5).";
+inline constexpr const char* kStop = "Stop";
+
+// Files.
+inline constexpr const char* kLoadFileTitle = "Load file";
+inline constexpr const char* kSaveFileTitle = "Save file";
+inline constexpr const char* kScriptFilter = "OrOne files (*.obx);;All Files (*)";
+inline constexpr const char* kCannotOpenTitle = "Open";
 inline constexpr const char* kCannotOpen = "Cannot open %1: %2";
+inline constexpr const char* kCannotSaveTitle = "Save";
+inline constexpr const char* kCannotSave = "Cannot save %1: %2";
+inline constexpr const char* kSaveChangesTitle = "Unsaved changes";
+inline constexpr const char* kSaveChangesTo = "Save changes to %1?";
+inline constexpr const char* kChangedOnDiskTitle = "File changed";
+inline constexpr const char* kChangedOnDisk =
+    "%1 has been changed by another program. Reload it? Changes made here since it was last saved would be lost.";
+inline constexpr const char* kLooksLikeUtf8 =
+    "%1 looks like UTF-8 text: its bytes are shown one character each, as scripts see them.";
+inline constexpr const char* kNotSingleByte =
+    "Not inserted: %1 has no single-byte form, and script files hold one byte per character.";
+
+// Tabs.
+inline constexpr const char* kTabClose = "Close";
+inline constexpr const char* kTabCancel = "Cancel";
+
+// The find box.
+inline constexpr const char* kFindTitle = "Find...";
+inline constexpr const char* kSearchFor = "Search for:";
+inline constexpr const char* kFind = "Find";
+inline constexpr const char* kFindWord = "Find word";
+inline constexpr const char* kFindMatch = "Find match";
+inline constexpr const char* kWholeOnly = "Whole only";
+inline constexpr const char* kMatchOnly = "Match only";
+inline constexpr const char* kSearchTitle = "Search";
+inline constexpr const char* kNoMatches = "No matches found";
+
+// About, help, build, web page.
+inline constexpr const char* kAboutTitle = "About Orlo Zivir  ";
+inline constexpr const char* kAboutLines[] = {"Orlo Zivir is basic-like ", "programming language "};
+inline constexpr const char* kVersionFromMenu = "version :RC2 1.30 ";
+inline constexpr const char* kVersionFromToolbar = "version :RC2 1.32 ";
+inline constexpr const char* kAuthorLine = "author :%1 ";
+inline constexpr const char* kNoHelp = "No help found at %1";
+inline constexpr const char* kNoBuildTool = "No build tool found at %1";
+inline constexpr const char* kCannotOpenPage = "Cannot open the web page %1";
+inline constexpr const char* kHelpFile = "OBHelpT1.chm";
+inline constexpr const char* kBuildTool = "ExeForge.exe";
 
 // The partner notice, shown at the first start.
 inline constexpr const char* kNoticeTitle = "Orlo Zivir need Partner Developer ";

@@ -22,6 +22,7 @@
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/prompts.h"
+#include "ide/script_editor.h"
 #include "ide/script_lexer.h"
 #include "ide/status_bar.h"
 
@@ -93,7 +94,7 @@ class ClientArea final : public QWidget {
 
 IdeWindow::IdeWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts) {
   setObjectName(QStringLiteral("IdeWindow"));
-  setWindowTitle(QString::fromLatin1(text::kTitlePrefix));
+  SetTitlePath(QString());
   setWindowIcon(AppIcon());
   BuildClient();
   BuildMenus();
@@ -128,7 +129,7 @@ void IdeWindow::BuildClient() {
   Colour(*outputBox_, Qt::black, Rgb(243, 242, 214));
   outputBox_->setPlainText(QString::fromLatin1(text::kReady));
 
-  editor_ = new QsciScintilla(client);
+  editor_ = new ScriptEditor(client);
   editor_->setObjectName(QStringLiteral("Editor"));
   editor_->setAccessibleName(QStringLiteral("Editor"));
   // Script files are bytes, one character each: the editor holds them as
@@ -197,6 +198,8 @@ void IdeWindow::BuildMenus() {
     QAction* a = popup->addAction(QString::fromLatin1(item.text.data(), qsizetype(item.text.size())));
     a->setProperty("commandSpace", QStringLiteral("menu"));
     a->setProperty("commandNumber", item.number);
+    if (!item.shortcut.empty())
+      a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut.data(), qsizetype(item.shortcut.size()))));
     menuActions_[item.number] = a;
   }
   connect(MenuAction(menu::Quit), &QAction::triggered, this, &QWidget::close);
@@ -234,7 +237,8 @@ QAction* IdeWindow::ToolAction(int number) const {
 }
 
 void IdeWindow::SetTitlePath(const QString& path) {
-  setWindowTitle(QString::fromLatin1(text::kTitlePrefix) + path);
+  // "[*]" shows as the desktop's modified mark while the text has changes.
+  setWindowTitle(QString::fromLatin1(text::kTitlePrefix) + path + QStringLiteral("[*]"));
 }
 
 void IdeWindow::SetScriptWindowGuard(std::function<bool()> isOpen, std::function<void()> stop) {
@@ -249,6 +253,10 @@ void IdeWindow::closeEvent(QCloseEvent* e) {
       return;
     }
     if (stopScript_) stopScript_();
+  }
+  if (mayDiscard_ && !mayDiscard_()) {
+    e->ignore();
+    return;
   }
   e->accept();
 }

@@ -15,12 +15,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QTabBar;
 class QToolBar;
-class QsciScintilla;
 
 namespace oz::ide {
 
 class EditorLook;
 class Prompts;
+class ScriptEditor;
 class ScriptLexer;
 class StatusBar;
 
@@ -29,7 +29,7 @@ class IdeWindow final : public QMainWindow {
   explicit IdeWindow(Prompts& prompts, QWidget* parent = nullptr);
   ~IdeWindow() override;
 
-  QsciScintilla& Editor() const { return *editor_; }
+  ScriptEditor& Editor() const { return *editor_; }
   ScriptLexer& Lexer() const { return *lexer_; }
   EditorLook& Look() const { return *look_; }
   QPlainTextEdit& RunBuffer() const { return *runBuffer_; }
@@ -52,6 +52,8 @@ class IdeWindow final : public QMainWindow {
   // Whether a script window is open, and how to end its run: quitting asks
   // first while one is.
   void SetScriptWindowGuard(std::function<bool()> isOpen, std::function<void()> stop);
+  // Whether the editor's text may go: false keeps the IDE open.
+  void SetUnsavedGuard(std::function<bool()> mayDiscard) { mayDiscard_ = std::move(mayDiscard); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -63,7 +65,7 @@ class IdeWindow final : public QMainWindow {
 
   Prompts& prompts_;
   QWidget* client_ = nullptr;
-  QsciScintilla* editor_ = nullptr;
+  ScriptEditor* editor_ = nullptr;
   ScriptLexer* lexer_ = nullptr;
   std::unique_ptr<EditorLook> look_;
   QPlainTextEdit* runBuffer_ = nullptr;
@@ -76,6 +78,7 @@ class IdeWindow final : public QMainWindow {
   std::map<int, QAction*> menuActions_, toolActions_;
   std::function<bool()> scriptWindowOpen_;
   std::function<void()> stopScript_;
+  std::function<bool()> mayDiscard_;
 };
 
 }  // namespace oz::ide

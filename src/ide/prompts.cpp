@@ -1,7 +1,12 @@
 #include "ide/prompts.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QUrl>
 
 #include "ide/ide_texts.h"
 
@@ -12,6 +17,23 @@ bool DialogPrompts::AskYesNo(QWidget* parent, const QString& title, const QStrin
          QMessageBox::Yes;
 }
 
+Prompts::SaveChoice DialogPrompts::AskSave(QWidget* parent, const QString& title, const QString& question) {
+  switch (QMessageBox::question(parent, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Save)) {
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::Discard;
+    default: return SaveChoice::Cancel;
+  }
+}
+
+void DialogPrompts::Inform(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
+}
+
+void DialogPrompts::Warn(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::warning(parent, title, text);
+}
+
 bool DialogPrompts::NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
   auto* check = new QCheckBox(QString::fromLatin1(text::kShowAtStartUp));
@@ -20,5 +42,27 @@ bool DialogPrompts::NoticeWithOptOut(QWidget* parent, const QString& title, cons
   box.exec();
   return check->isChecked();
 }
+
+QString DialogPrompts::OpenFileName(QWidget* parent, const QString& title, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString DialogPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
+  QFileDialog dialog(parent, title, start, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("obx"));
+  if (!start.isEmpty()) dialog.selectFile(start);
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                 : QString();
+}
+
+bool DialogPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool DialogPrompts::OpenUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+bool DialogPrompts::StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
 
 }  // namespace oz::ide

@@ -1,28 +1,50 @@
-// Every question and notice the IDE puts to the user goes through here, so
-// that tests can answer them and nothing modal blocks a test run.
+// Every question, dialog and outside program the IDE reaches goes through
+// here, so that tests can answer them and nothing modal blocks a test run.
 #pragma once
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace oz::ide {
 
 class Prompts {
  public:
+  enum class SaveChoice { Save, Discard, Cancel };
+
   virtual ~Prompts() = default;
   // A Yes/No question; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& question) = 0;
+  virtual SaveChoice AskSave(QWidget* parent, const QString& title, const QString& question) = 0;
+  virtual void Inform(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void Warn(QWidget* parent, const QString& title, const QString& text) = 0;
   // An information box with a "Show at start-up" check box; returns whether
   // it was left checked.
   virtual bool NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) = 0;
+  // A path from the open or save dialog; empty when cancelled.
+  virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) = 0;
+  // The print dialog; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Outside programs and pages; false when they could not be started.
+  virtual bool OpenUrl(const QString& url) = 0;
+  virtual bool StartProgram(const QString& path) = 0;
 };
 
-// The real dialogs.
+// The real dialogs and programs.
 class DialogPrompts final : public Prompts {
  public:
   bool AskYesNo(QWidget* parent, const QString& title, const QString& question) override;
+  SaveChoice AskSave(QWidget* parent, const QString& title, const QString& question) override;
+  void Inform(QWidget* parent, const QString& title, const QString& text) override;
+  void Warn(QWidget* parent, const QString& title, const QString& text) override;
   bool NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) override;
+  QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  bool OpenUrl(const QString& url) override;
+  bool StartProgram(const QString& path) override;
 };
 
 }  // namespace oz::ide

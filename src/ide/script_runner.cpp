@@ -2,21 +2,35 @@
 
 namespace oz::ide {
 
-ScriptRunner::ScriptRunner(Callbacks callbacks) : callbacks_(std::move(callbacks)), host_(HostOptions(callbacks_)) {
-  host_.Attach(interp_);
-}
+ScriptRunner::ScriptRunner() : host_(HostOptions()) { host_.Attach(interp_); }
 
-QtRunHost::Options ScriptRunner::HostOptions(Callbacks& callbacks) {
+QtRunHost::Options ScriptRunner::HostOptions() {
   QtRunHost::Options o;
-  o.showError = [&callbacks](std::string_view message, int line) {
-    if (callbacks.showError) callbacks.showError(message, line);
+  o.showError = [this](std::string_view message, int line) {
+    if (callbacks_.showError) callbacks_.showError(message, line);
   };
-  o.windowGone = [&callbacks] {
-    if (callbacks.windowGone) callbacks.windowGone();
+  o.stoppedWithoutMessage = [this](int line) {
+    if (callbacks_.stoppedWithoutMessage) callbacks_.stoppedWithoutMessage(line);
+  };
+  o.windowGone = [this] {
+    if (callbacks_.windowGone) callbacks_.windowGone();
   };
   return o;
 }
 
-void ScriptRunner::Run(std::string_view text, Interpreter::Check check) { interp_.StartRun(text, check); }
+void ScriptRunner::Run(std::string_view text, Interpreter::Check check) {
+  if (Running()) return;
+  Reset();
+  interp_.StartRun(text, check);
+}
+
+void ScriptRunner::Stop() {
+  if (Running() || WindowOpen()) interp_.CloseRequested();
+}
+
+void ScriptRunner::Reset() {
+  if (Running() || WindowOpen()) interp_.CloseRequested();  // resets once the loop has returned
+  else interp_.Reset();
+}
 
 }  // namespace oz::ide

@@ -1,5 +1,7 @@
 // Runs scripts inside the IDE: in this process and this thread, with the
-// script window on Qt and the run's errors handed to the IDE.
+// script window on Qt and the run's outcome handed to the IDE.  While the
+// run loop executes lines it lets the IDE's events through, so the IDE stays
+// responsive and a run can always be stopped.
 #pragma once
 
 #include <functional>
@@ -16,25 +18,36 @@ class ScriptRunner {
   struct Callbacks {
     // A run ended with an error: "message" at 1-based `line`.
     std::function<void(std::string_view message, int line)> showError;
+    // A run ended as an error would, with nothing to show, at `line`.
+    std::function<void(int line)> stoppedWithoutMessage;
     // The script window has gone, for whatever reason.
     std::function<void()> windowGone;
   };
 
-  explicit ScriptRunner(Callbacks callbacks);
+  ScriptRunner();
 
-  // A fresh run of `text` (the interpreter is reset first); returns when the
-  // main program ends, fails or reaches WAIT.  The script's window, if it
-  // opened one, then serves its events.
+  // Where the outcome of runs goes; set once the IDE is put together.
+  void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
+
+  // A fresh run of `text`; returns when the main program ends, fails or
+  // reaches WAIT, or when it is stopped.  The script's window, if it opened
+  // one, then serves its events.  Must not be called while Running().
   void Run(std::string_view text, Interpreter::Check check);
+  // Whether the run loop is executing lines.
+  bool Running() const { return interp_.InLoop(); }
   bool WindowOpen() const { return host_.Window() != nullptr; }
   ScriptWindow* Window() const { return host_.Window(); }
-  // Ends the run as the user's closing of its window does.
-  void Stop() { interp_.CloseRequested(); }
+  // Ends the run as the user's closing of its window does: a running loop
+  // stops after its current line, the window closes, the interpreter is
+  // reset.  Nothing when no run is going on.
+  void Stop();
+  // Empties the interpreter for a new text; a run still going on is stopped.
+  void Reset();
 
   Interpreter& interp() { return interp_; }
 
  private:
-  static QtRunHost::Options HostOptions(Callbacks& callbacks);
+  QtRunHost::Options HostOptions();
 
   Callbacks callbacks_;
   QtRunHost host_;

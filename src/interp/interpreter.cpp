@@ -44,7 +44,8 @@ void Interpreter::StartRun(std::string_view text, Check check) {
 
 void Interpreter::Report(const Status& failure) {
   const ScriptError& e = failure.error();
-  if (!e.silent) host_.ShowError(e.message, state_.currentLine + 1);
+  if (e.silent) host_.StoppedWithoutMessage(state_.currentLine + 1);
+  else host_.ShowError(e.message, state_.currentLine + 1);
   host_.CloseWindow();
   window_.active = false;
   state_.stop = true;

@@ -123,6 +123,10 @@ class Interpreter {
   void Report(const Status& failure);
 
   bool Stopped() const { return state_.stop; }
+  // Whether the run loop is executing lines (the main program or an event
+  // subroutine): the host is letting events through from inside it, and a
+  // reset now would pull the script from under it.
+  bool InLoop() const { return loopDepth_ > 0; }
 
  private:
   // Runs the subroutine of `e`, if it has one.

@@ -19,6 +19,9 @@ class RunHost {
   // A run ended with an error: show "message,line: N" to the user and
   // bring the failing line into view.  `line` is 1-based.
   virtual void ShowError(std::string_view message, int line) = 0;
+  // A run ended the way an error ends it, but with nothing to show (the
+  // language has such quiet stops); `line` is 1-based.
+  virtual void StoppedWithoutMessage(int /*line*/) {}
 
   // An information box with one OK button; returns when it is closed.
   virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;

@@ -13,6 +13,7 @@
 #include "ide/editor_look.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
+#include "ide/script_editor.h"
 #include "ide/keyword_lists.h"
 #include "ide/line_styles.h"
 #include "ide/script_lexer.h"

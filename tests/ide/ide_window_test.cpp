@@ -17,6 +17,7 @@
 
 #include "ide/ide.h"
 #include "ide/ide_window.h"
+#include "ide/script_editor.h"
 #include "ide/partner_notice.h"
 #include "ide/script_runner.h"
 #include "ide/status_bar.h"
@@ -39,7 +40,8 @@ struct IdeFixture : testing::Test {
 };
 
 TEST_F(IdeFixture, ControlsAtStartUp) {
-  EXPECT_EQ(w.windowTitle(), "OZivir:");
+  EXPECT_EQ(w.windowTitle(), "OZivir:[*]");  // [*]: the desktop's modified mark
+  EXPECT_FALSE(w.isWindowModified());
   EXPECT_FALSE(w.RunBuffer().isVisible());
   EXPECT_TRUE(w.OutputBox().isVisible());
   EXPECT_EQ(w.OutputBox().toPlainText(), "Ready...");
@@ -92,7 +94,7 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
   } expected[] = {
       {"&File", {{"New", 11}, {"Open", 7}, {"Save", 6}, {"Quit", 1}}},
       {"&Edit", {{"Undo", 2}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}}},
-      {"&Execute", {{"Run Script", 8}}},
+      {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
       {"&Build", {{"Start Build", 22}}},
       {"&Help", {{"Help", 9}, {"About", 21}}},
       {"&Option",
@@ -120,11 +122,12 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     const char* tooltip;
   } expected[] = {
       {12, "New File"}, {13, "Open File"}, {14, "Save File"}, {0, ""},      {15, "Undo"},   {16, "Cut"},
-      {17, "Copy"},     {18, "Paste"},     {0, ""},           {19, "Run"},  {0, ""},        {20, "Build"},
+      {17, "Copy"},     {18, "Paste"},     {0, ""},           {19, "Run"},  {100, "Stop"},  {0, ""},
+      {20, "Build"},
       {21, "Web Site"}, {22, "Info"},      {23, "Find"},      {24, "Print"}, {25, "Help"},
   };
   const QList<QAction*> toolSlots = w.Toolbar().actions();
-  ASSERT_EQ(toolSlots.size(), 17);
+  ASSERT_EQ(toolSlots.size(), 18);
   for (size_t i = 0; i < std::size(expected); ++i) {
     QAction* a = toolSlots[qsizetype(i)];
     SCOPED_TRACE(i + 1);
@@ -141,6 +144,7 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     EXPECT_EQ(button->accessibleName(), expected[i].tooltip);
     EXPECT_EQ(a->isEnabled(), expected[i].number != 19);
   }
+  EXPECT_EQ(w.MenuAction(100)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
   // The two number spaces stay apart: menu 21 is About, toolbar 21 Web Site.
   EXPECT_EQ(w.MenuAction(21)->text(), "About");
   EXPECT_EQ(w.ToolAction(21)->toolTip(), "Web Site");

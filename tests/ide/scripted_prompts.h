@@ -1,5 +1,6 @@
-// Prompts answered by the test: each question is recorded with its title,
-// and takes the next queued answer (No when none is left).
+// Prompts answered by the test: each question is recorded as "title|text",
+// and takes the next queued answer (No, Cancel or an empty path when none is
+// left).  Outside programs are recorded, never started.
 #pragma once
 
 #include <QString>
@@ -14,23 +15,53 @@ class ScriptedPrompts final : public ide::Prompts {
  public:
   bool AskYesNo(QWidget*, const QString& title, const QString& question) override {
     asked.push_back(title + "|" + question);
-    return Next();
+    return Next(answers, false);
   }
+  SaveChoice AskSave(QWidget*, const QString& title, const QString& question) override {
+    asked.push_back(title + "|" + question);
+    return Next(saveChoices, SaveChoice::Cancel);
+  }
+  void Inform(QWidget*, const QString& title, const QString& text) override { asked.push_back(title + "|" + text); }
+  void Warn(QWidget*, const QString& title, const QString& text) override { asked.push_back(title + "|" + text); }
   bool NoticeWithOptOut(QWidget*, const QString& title, const QString& text, bool showAgain) override {
     asked.push_back(title + "|" + text);
     noticeDefault = showAgain;
-    return Next();
+    return Next(answers, false);
+  }
+  QString OpenFileName(QWidget*, const QString& title, const QString&) override {
+    asked.push_back(title);
+    return Next(paths, QString());
+  }
+  QString SaveFileName(QWidget*, const QString& title, const QString&, const QString&) override {
+    asked.push_back(title);
+    return Next(paths, QString());
+  }
+  bool ChoosePrinter(QWidget*, QPrinter&) override {
+    asked.push_back(QStringLiteral("Print"));
+    return false;
+  }
+  bool OpenUrl(const QString& url) override {
+    started.push_back(url);
+    return true;
+  }
+  bool StartProgram(const QString& path) override {
+    started.push_back(path);
+    return true;
   }
 
   std::deque<bool> answers;
+  std::deque<SaveChoice> saveChoices;
+  std::deque<QString> paths;
   std::vector<QString> asked;
+  std::vector<QString> started;
   bool noticeDefault = false;
 
  private:
-  bool Next() {
-    if (answers.empty()) return false;
-    const bool a = answers.front();
-    answers.pop_front();
+  template <class T>
+  static T Next(std::deque<T>& q, T otherwise) {
+    if (q.empty()) return otherwise;
+    T a = q.front();
+    q.pop_front();
     return a;
   }
 };

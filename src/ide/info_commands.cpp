@@ -1,0 +1,76 @@
+#include "ide/info_commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QStringList>
+#include <QTextDocument>
+
+#include "ide/ide_commands.h"
+#include "ide/ide_texts.h"
+#include "ide/ide_window.h"
+#include "ide/prompts.h"
+#include "ide/session.h"
+#include "ide/status_bar.h"
+
+namespace oz::ide {
+
+namespace {
+
+QString Tr(const char* s) { return QString::fromLatin1(s); }
+
+// Where the program's own data files stand: beside the executable.
+QString StartDirectory() { return QCoreApplication::applicationDirPath(); }
+
+void About(Session& s, bool fromToolbar) {
+  s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText(fromToolbar));
+}
+
+// Starts a program or opens a file of the program's own; says so in the
+// status bar when it is not there or will not start.
+void StartOwn(Session& s, const char* name, const char* missing) {
+  const QString path = QDir(StartDirectory()).filePath(Tr(name));
+  if (!QFileInfo::exists(path) || !s.prompts.StartProgram(path))
+    s.window.Status().ShowNote(Tr(missing).arg(QDir::toNativeSeparators(path)));
+}
+
+void Print(Session& s) {
+  QPrinter printer;
+  if (!s.prompts.ChoosePrinter(&s.window, printer)) return;
+  // The run buffer: the text of the last run, save, open or tab switch.
+  QTextDocument doc(s.window.RunBuffer().toPlainText());
+  doc.setDefaultFont(s.window.RunBuffer().font());
+  doc.print(&printer);
+}
+
+}  // namespace
+
+QString AboutText(bool fromToolbar) {
+  QStringList lines;
+  for (const char* line : text::kAboutLines) lines << Tr(line);
+  lines << Tr(fromToolbar ? text::kVersionFromToolbar : text::kVersionFromMenu);
+  lines << Tr(text::kAuthorLine).arg(Tr(text::kAuthor));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void AttachInfoCommands(Session& s) {
+  IdeWindow& w = s.window;
+  Session* session = &s;
+  auto on = [&w](QAction* a, auto f) { QObject::connect(a, &QAction::triggered, &w, f); };
+  on(w.MenuAction(menu::About), [session] { About(*session, false); });
+  on(w.ToolAction(tool::Info), [session] { About(*session, true); });
+  on(w.ToolAction(tool::WebSite), [session] {
+    if (!session->prompts.OpenUrl(Tr(text::kWebPage)))
+      session->window.Status().ShowNote(Tr(text::kCannotOpenPage).arg(Tr(text::kWebPage)));
+  });
+  for (QAction* a : {w.MenuAction(menu::Help), w.ToolAction(tool::Help)})
+    on(a, [session] { StartOwn(*session, text::kHelpFile, text::kNoHelp); });
+  for (QAction* a : {w.MenuAction(menu::StartBuild), w.ToolAction(tool::Build)})
+    on(a, [session] { StartOwn(*session, text::kBuildTool, text::kNoBuildTool); });
+  on(w.ToolAction(tool::Print), [session] { Print(*session); });
+}
+
+}  // namespace oz::ide

@@ -1,0 +1,16 @@
+// About, Help, Web Site, Start Build and Print: the commands that show
+// something about the program or hand the script to something outside it.
+#pragma once
+
+#include <QString>
+
+namespace oz::ide {
+
+class Session;
+
+void AttachInfoCommands(Session& session);
+
+// The about box's text, with the version line the menu or the toolbar gives.
+QString AboutText(bool fromToolbar);
+
+}  // namespace oz::ide

@@ -1,0 +1,122 @@
+#include "ide/run_commands.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+#include "ide/editor_look.h"
+#include "ide/ide_commands.h"
+#include "ide/ide_texts.h"
+#include "ide/ide_window.h"
+#include "ide/script_editor.h"
+#include "ide/script_runner.h"
+#include "ide/session.h"
+#include "ide/status_bar.h"
+
+namespace oz::ide {
+
+namespace {
+
+QString Tr(const char* s) { return QString::fromLatin1(s); }
+
+const QColor kPink(255, 150, 150);
+const QColor kOkBackground(245, 242, 214);
+const QColor kQuietBackground(243, 242, 214);
+
+void SetBackground(QPlainTextEdit& box, const QColor& c) {
+  QPalette p = box.palette();
+  p.setColor(QPalette::Base, c);
+  box.setPalette(p);
+}
+
+}  // namespace
+
+RunCommands::RunCommands(Session& session) : s_(session) {
+  IdeWindow& w = s_.window;
+  QsciScintilla& ed = w.Editor();
+  using Sci = QsciScintillaBase;
+  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerErrorDot), long(Sci::SC_MARK_CIRCLE));
+  ed.SendScintilla(Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(kMarkerErrorDot), SciColor(160, 0, 0));
+  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorDot), SciColor(220, 30, 30));
+  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerErrorLine), long(Sci::SC_MARK_BACKGROUND));
+  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorLine), SciColor(255, 205, 205));
+
+  QObject::connect(&ed, &QsciScintilla::textChanged, &w, [this] { ClearMark(); });
+  QObject::connect(w.MenuAction(menu::RunScript), &QAction::triggered, &w, [this] { Run(false); });
+  QObject::connect(w.ToolAction(tool::Run), &QAction::triggered, &w, [this] { Run(true); });
+  QObject::connect(w.MenuAction(menu::Stop), &QAction::triggered, &w, [this] { Stop(); });
+  QObject::connect(w.ToolAction(tool::Stop), &QAction::triggered, &w, [this] { Stop(); });
+
+  ScriptRunner::Callbacks callbacks;
+  callbacks.showError = [this](std::string_view message, int line) { ShowError(message, line); };
+  callbacks.stoppedWithoutMessage = [this](int line) { ShowStoppedAt(line); };
+  callbacks.windowGone = [this] {
+    if (s_.rebuildPanel) s_.rebuildPanel();
+  };
+  s_.runner.SetCallbacks(std::move(callbacks));
+}
+
+void RunCommands::Run(bool fromToolbar) {
+  IdeWindow& w = s_.window;
+  if (s_.runner.Running()) {
+    // A run is already executing lines further down this very call stack.
+    w.Status().ShowNote(Tr(text::kRunWhileRunning));
+    return;
+  }
+  s_.ResetInterpreter();
+  ShowOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? kOkBackground : kQuietBackground);
+  ClearMark();
+  SetBackground(w.RunBuffer(), kQuietBackground);
+  s_.CopyEditorToRunBuffer();
+  if (fromToolbar) s_.AutoSave();
+  s_.UpdateCounts();
+  const QByteArray text = s_.RunBytes();
+  s_.runner.Run(std::string_view(text.constData(), size_t(text.size())),
+                fromToolbar ? Interpreter::Check::Balance : Interpreter::Check::None);
+}
+
+void RunCommands::Stop() {
+  if (!s_.runner.Running() && !s_.runner.WindowOpen()) return;
+  s_.runner.Stop();
+  ShowOutput(Tr(text::kStopped), kQuietBackground);
+}
+
+void RunCommands::ShowOutput(const QString& message, const QColor& background) {
+  QPlainTextEdit& box = s_.window.OutputBox();
+  box.setPlainText(message);
+  SetBackground(box, background);
+}
+
+void RunCommands::ShowError(std::string_view message, int line) {
+  ShowOutput(QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) +
+                 QString::number(line),
+             kPink);
+  MarkLine(line - 1);
+}
+
+void RunCommands::ShowStoppedAt(int line) {
+  ShowOutput(Tr(text::kStoppedAtLine).arg(line), kPink);
+  MarkLine(line - 1);
+}
+
+void RunCommands::MarkLine(int line) {
+  QsciScintilla& ed = s_.window.Editor();
+  ClearMark();
+  ed.setFocus();
+  ed.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, static_cast<unsigned long>(std::max(line, 0)));
+  if (line < 0 || line >= ed.lines()) return;
+  ed.markerAdd(line, kMarkerErrorDot);
+  ed.markerAdd(line, kMarkerErrorLine);
+  markedLine_ = line;
+}
+
+void RunCommands::ClearMark() {
+  if (markedLine_ < 0) return;
+  QsciScintilla& ed = s_.window.Editor();
+  ed.markerDeleteAll(kMarkerErrorDot);
+  ed.markerDeleteAll(kMarkerErrorLine);
+  markedLine_ = -1;
+}
+
+}  // namespace oz::ide

@@ -1,0 +1,41 @@
+// Run Script (menu), Run (toolbar) and Stop, and how a run's end shows: the
+// output box, the caret at the failing line and that line marked in the
+// editor until the next edit or run.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+class QColor;
+
+namespace oz::ide {
+
+class Session;
+
+// Markers of the failing line: a red dot in the margin, a pink line.
+inline constexpr int kMarkerErrorDot = 20;
+inline constexpr int kMarkerErrorLine = 21;
+
+class RunCommands {
+ public:
+  explicit RunCommands(Session& session);
+
+  // The toolbar's run saves first and checks IF/ENDIF balance; the menu's
+  // does neither.
+  void Run(bool fromToolbar);
+  void Stop();
+
+  int MarkedLine() const { return markedLine_; }
+
+ private:
+  void ShowError(std::string_view message, int line);
+  void ShowStoppedAt(int line);
+  void ShowOutput(const QString& text, const QColor& background);
+  void MarkLine(int line);
+  void ClearMark();
+
+  Session& s_;
+  int markedLine_ = -1;  // 0-based; -1 when none
+};
+
+}  // namespace oz::ide

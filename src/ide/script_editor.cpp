@@ -1,0 +1,53 @@
+#include "ide/script_editor.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace oz::ide {
+
+ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {}
+
+QString ScriptEditor::FirstWithoutByte(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() <= 0xFF) continue;
+    // A character outside the basic plane is a surrogate pair: name both.
+    if (c.isHighSurrogate() && i + 1 < text.size()) return text.mid(i, 2);
+    return QString(c);
+  }
+  return {};
+}
+
+bool ScriptEditor::Refuse(const QString& text) const {
+  const QString c = FirstWithoutByte(text);
+  if (c.isEmpty()) return false;
+  if (refused) refused(c);
+  return true;
+}
+
+void ScriptEditor::keyPressEvent(QKeyEvent* e) {
+  if (Refuse(e->text())) {
+    e->accept();
+    return;
+  }
+  QsciScintilla::keyPressEvent(e);
+}
+
+void ScriptEditor::inputMethodEvent(QInputMethodEvent* e) {
+  if (Refuse(e->commitString())) {
+    e->accept();
+    return;
+  }
+  QsciScintilla::inputMethodEvent(e);
+}
+
+QByteArray ScriptEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
+  if (source && source->hasText() && Refuse(source->text())) {
+    rectangular = false;
+    return {};
+  }
+  return QsciScintilla::fromMimeData(source, rectangular);
+}
+
+}  // namespace oz::ide

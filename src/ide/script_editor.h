@@ -1,0 +1,32 @@
+// The code editor: QScintilla holding the script's bytes, one character
+// each.  A character with no single-byte form (€, ł, an emoji) can never be
+// stored in a script file, so it is refused where it is typed, pasted or
+// dropped, with a note saying why, instead of turning into "?" later.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+
+namespace oz::ide {
+
+class ScriptEditor final : public QsciScintilla {
+ public:
+  explicit ScriptEditor(QWidget* parent = nullptr);
+
+  // Told each refused text, with the first character that has no byte.
+  std::function<void(const QString& character)> refused;
+
+  // The first character of `text` with no single-byte form; empty if none.
+  static QString FirstWithoutByte(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+ private:
+  bool Refuse(const QString& text) const;
+};
+
+}  // namespace oz::ide
