@@ -106,16 +106,16 @@ void RunCommands::MarkLine(int line) {
   ed.setFocus();
   ed.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, static_cast<unsigned long>(std::max(line, 0)));
   if (line < 0 || line >= ed.lines()) return;
-  ed.markerAdd(line, kMarkerErrorDot);
-  ed.markerAdd(line, kMarkerErrorLine);
+  ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorDot));
+  ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorLine));
   markedLine_ = line;
 }
 
 void RunCommands::ClearMark() {
   if (markedLine_ < 0) return;
   QsciScintilla& ed = s_.window.Editor();
-  ed.markerDeleteAll(kMarkerErrorDot);
-  ed.markerDeleteAll(kMarkerErrorLine);
+  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorDot));
+  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorLine));
   markedLine_ = -1;
 }
 

@@ -1,0 +1,555 @@
+// The IDE at work: files in and out byte for byte, runs and their errors,
+// Stop, the subroutine panel, the file tabs, the find box, and the guard
+// that never drops unsaved text without asking.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/script_window.h"
+#include "ide/editor_look.h"
+#include "ide/file_commands.h"
+#include "ide/file_tabs.h"
+#include "ide/find_box.h"
+#include "ide/ide.h"
+#include "ide/ide_window.h"
+#include "ide/info_commands.h"
+#include "ide/run_commands.h"
+#include "ide/script_editor.h"
+#include "ide/script_runner.h"
+#include "ide/script_text.h"
+#include "ide/session.h"
+#include "ide/status_bar.h"
+#include "ide/sub_panel.h"
+#include "scripted_prompts.h"
+
+namespace {
+
+using oz::ide::Prompts;
+using Choice = Prompts::SaveChoice;
+
+struct Work : testing::Test {
+  QTemporaryDir dir;
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide ide{prompts};
+  oz::ide::IdeWindow& w = ide.Window();
+  oz::ide::ScriptEditor& ed = w.Editor();
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    w.show();
+    QApplication::processEvents();
+  }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+  static QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+  }
+  void Type(const char* text) { QTest::keyClicks(ed.viewport(), QString::fromLatin1(text)); }
+  QByteArray Text() const { return oz::ide::EditorBytes(ed); }
+  QStringList Tabs() const {
+    QStringList out;
+    for (int i = 0; i < w.FileTabs().count(); ++i) out << w.FileTabs().tabText(i);
+    return out;
+  }
+  QString Output() const { return w.OutputBox().toPlainText(); }
+  QColor OutputBackground() const { return w.OutputBox().palette().color(QPalette::Base); }
+  bool RunEnabled() const { return w.ToolAction(19)->isEnabled(); }
+  QString StatusPart(int k) const { return w.Status().Part(k); }
+  unsigned Markers(int line) const {
+    return unsigned(ed.SendScintilla(QsciScintillaBase::SCI_MARKERGET, static_cast<unsigned long>(line)));
+  }
+};
+
+TEST_F(Work, OpenFromTheMenuShowsTheFileEverywhere) {
+  const QString path = Write("first.obx", "DEFNUM x\r\nSUB one\r\nRETURN\r\n");
+  prompts.paths = {path};
+  w.MenuAction(7)->trigger();
+  EXPECT_EQ(prompts.asked, std::vector<QString>{"Load file"});
+  EXPECT_EQ(Text(), "DEFNUM x\r\nSUB one\r\nRETURN\r\n");
+  EXPECT_EQ(w.windowTitle(), "OZivir:" + path + "[*]");
+  EXPECT_FALSE(w.isWindowModified());
+  EXPECT_EQ(StatusPart(0), "Location:" + path);
+  EXPECT_EQ(StatusPart(1), "Lines: 4");
+  EXPECT_EQ(StatusPart(2), "Load: 1");
+  EXPECT_TRUE(RunEnabled());
+  EXPECT_EQ(Tabs(), QStringList{"first"});
+  EXPECT_EQ(ide.State().RunBytes(), Text());
+  ASSERT_EQ(w.SubPanel().count(), 1);
+  EXPECT_EQ(w.SubPanel().item(0)->text(), "SUB:: one");
+}
+
+TEST_F(Work, ACancelledOpenChangesNothing) {
+  ed.setText("keep");
+  w.MenuAction(7)->trigger();  // no path queued: cancelled
+  EXPECT_EQ(Text(), "keep");
+  EXPECT_EQ(w.windowTitle(), "OZivir:[*]");
+  EXPECT_FALSE(RunEnabled());
+}
+
+TEST_F(Work, EveryByteAndLineEndOpensSavesAndReopensAsItWas) {
+  QByteArray all;
+  for (int b = 1; b <= 255; ++b) all += char(b);
+  all += "\r\nCR LF\r\nLF\nCR\rend";
+  const QString in = Write("bytes.obx", all);
+  ASSERT_TRUE(ide.OpenPath(in));
+  EXPECT_EQ(Text(), all);
+  EXPECT_EQ(ide.State().RunBytes(), all);
+
+  const QString out = dir.filePath("copy.obx");
+  prompts.paths = {out};
+  w.MenuAction(6)->trigger();
+  EXPECT_EQ(Read(out), all);
+  ASSERT_TRUE(ide.OpenPath(out));
+  EXPECT_EQ(Text(), all);
+}
+
+TEST_F(Work, ATextLongerThan32KBytesRunsAndSavesWhole) {
+  QByteArray big = "DEFNUM n\r\n";
+  while (big.size() < 40000) big += "n = n + 1\r\n";
+  oz::ide::SetEditorBytes(ed, big);
+  const QString out = dir.filePath("big.obx");
+  prompts.paths = {out};
+  w.ToolAction(14)->trigger();
+  EXPECT_EQ(Read(out), big);
+  w.MenuAction(8)->trigger();
+  float n = 0;
+  ide.Runner().interp().vars().GetNumericValue("n", n);
+  EXPECT_EQ(n, float(big.count("n = n + 1")));
+}
+
+TEST_F(Work, SaveWritesWholeOrNotAtAllAndSaysWhy) {
+  ed.setText("DEFNUM x\n");
+  prompts.paths = {"/proc/oz-cannot-write-here.obx"};
+  w.MenuAction(6)->trigger();
+  ASSERT_EQ(prompts.asked.size(), 2u);
+  EXPECT_TRUE(prompts.asked[1].startsWith("Save|Cannot save /proc/oz-cannot-write-here.obx: ")) << prompts.asked[1].toStdString();
+  EXPECT_TRUE(ed.isModified());
+  EXPECT_TRUE(ide.State().CurrentPath().isEmpty());
+
+  // A failed save over an existing file leaves the old file as it was.
+  const QString path = Write("kept.obx", "old text");
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  QDir(dir.path()).mkdir("locked");
+  const QString locked = dir.filePath("locked/x.obx");
+  Write("locked/x.obx", "old text");
+  QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  prompts.paths = {locked};
+  w.MenuAction(6)->trigger();
+  EXPECT_EQ(Read(locked), geteuid() == 0 ? QByteArray("DEFNUM x\n") : QByteArray("old text"));
+  QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(Work, SaveRegistersTheFileAndEnablesRun) {
+  ed.setText("DEFNUM x\r\n");
+  const QString path = dir.filePath("saved.obx");
+  prompts.paths = {path};
+  w.ToolAction(14)->trigger();
+  EXPECT_EQ(Read(path), "DEFNUM x\r\n");
+  EXPECT_TRUE(RunEnabled());
+  EXPECT_EQ(StatusPart(2), "Load: 1");
+  EXPECT_EQ(Tabs(), QStringList{"saved"});
+  EXPECT_EQ(w.windowTitle(), "OZivir:" + path + "[*]");
+  EXPECT_FALSE(ed.isModified());
+
+  prompts.paths = {};  // a cancelled Save keeps the file the text belongs to
+  w.MenuAction(6)->trigger();
+  EXPECT_EQ(ide.State().CurrentPath(), path);
+}
+
+TEST_F(Work, ToolbarNewSavesTheFileFirstAndDisablesRun) {
+  const QString path = Write("a.obx", "DEFNUM a\r\n");
+  ASSERT_TRUE(ide.OpenPath(path));
+  Type("x");
+  w.ToolAction(12)->trigger();
+  EXPECT_EQ(Read(path), "xDEFNUM a\r\n");
+  EXPECT_TRUE(Text().isEmpty());
+  EXPECT_FALSE(RunEnabled());
+  EXPECT_EQ(StatusPart(2), "Load: 0");
+  EXPECT_EQ(Tabs(), (QStringList{"a", "*New"}));
+  EXPECT_EQ(w.FileTabs().currentIndex(), 1);
+  EXPECT_TRUE(ide.State().CurrentPath().isEmpty());
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(Work, UnsavedTextIsNeverDroppedWithoutAsking) {
+  const QString other = Write("other.obx", "DEFNUM o\r\n");
+  const struct {
+    const char* path;
+    std::function<void(Work&)> act;
+  } paths[] = {
+      {"menu New", [](Work& t) { t.w.MenuAction(11)->trigger(); }},
+      {"menu Open", [&other](Work& t) {
+         t.prompts.paths = {other};
+         t.w.MenuAction(7)->trigger();
+       }},
+      {"toolbar Open", [&other](Work& t) {
+         t.prompts.paths = {other};
+         t.w.ToolAction(13)->trigger();
+       }},
+      {"close the tab", [](Work& t) { t.ide.Tabs().Close(0); }},
+      {"quit", [](Work& t) { t.w.close(); }},
+  };
+  for (const auto& p : paths) {
+    SCOPED_TRACE(p.path);
+    ed.setText("");
+    ed.setModified(false);
+    Type("precious");
+    prompts.asked.clear();
+    prompts.saveChoices = {Choice::Cancel};
+    p.act(*this);
+    ASSERT_FALSE(prompts.asked.empty());
+    EXPECT_EQ(prompts.asked[0], "Unsaved changes|Save changes to *New?");
+    EXPECT_EQ(Text(), "precious");
+    EXPECT_TRUE(w.isVisible());
+
+    // Save: the text goes to a file first, then the command goes on.
+    const QString saved = dir.filePath(QStringLiteral("saved-%1.obx").arg(prompts.asked.size()));
+    prompts.asked.clear();
+    prompts.saveChoices = {Choice::Save};
+    prompts.paths = {saved};
+    if (std::string_view(p.path).find("Open") != std::string_view::npos) prompts.paths.push_back(other);
+    p.act(*this);
+    EXPECT_EQ(Read(saved), "precious");
+    if (!w.isVisible()) w.show();
+    ide.OpenPath(other);  // leaves the IDE on a saved file for the next path
+    ide.Files().New(false);
+  }
+}
+
+TEST_F(Work, DiscardLetsTheCommandGoOn) {
+  Type("scrap");
+  prompts.saveChoices = {Choice::Discard};
+  w.MenuAction(11)->trigger();
+  EXPECT_TRUE(Text().isEmpty());
+  EXPECT_EQ(Tabs(), (QStringList{"*New", "*New"}));
+}
+
+TEST_F(Work, AnErrorShowsInTheOutputBoxAndMarksTheLine) {
+  ed.setText("DEFNUM x\r\nx = 1\r\ny = 2\r\nx = 3\r\n");
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(Output(), "Error(LET):Variable not found!'y',line: 3");
+  EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
+  int line = -1, index = -1;
+  ed.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(ide.Runs().MarkedLine(), 2);
+  EXPECT_TRUE(Markers(2) & (1u << oz::ide::kMarkerErrorLine));
+  EXPECT_TRUE(Markers(2) & (1u << oz::ide::kMarkerErrorDot));
+
+  // The mark goes with the next edit.
+  Type("z");
+  EXPECT_EQ(ide.Runs().MarkedLine(), -1);
+  EXPECT_EQ(Markers(2) & (1u << oz::ide::kMarkerErrorLine), 0u);
+}
+
+TEST_F(Work, AQuietStopSaysWhereItStopped) {
+  ed.setText("DEFSTR s[1] u\r\nDEFNUM i\r\ni = 4\r\nGETSTRDIM u = s.i\r\n");
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(Output(), "Stopped at line 4.");
+  EXPECT_EQ(ide.Runs().MarkedLine(), 3);
+}
+
+TEST_F(Work, ToolbarRunSavesChecksAndSaysOk) {
+  const QString path = Write("run.obx", "DEFNUM x\r\n");
+  ASSERT_TRUE(ide.OpenPath(path));
+  ed.setText("DEFNUM x\r\nIF x = 0\r\nx = 1\r\n");
+  w.ToolAction(19)->trigger();
+  EXPECT_EQ(Read(path), "DEFNUM x\r\nIF x = 0\r\nx = 1\r\n");  // saved before the run
+  EXPECT_EQ(Output(), "Error(IF/ENDIF):IF without ENDIF!,line: 2");
+
+  // The menu's run skips the balance check and runs the same text.
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(Output(), "Ready...");
+  float x = 0;
+  ide.Runner().interp().vars().GetNumericValue("x", x);
+  EXPECT_EQ(x, 1.0f);
+
+  ed.setText("DEFNUM x\r\nx = 2\r\n");
+  w.ToolAction(19)->trigger();
+  EXPECT_EQ(Output(), "OK...");
+  EXPECT_EQ(OutputBackground(), QColor(245, 242, 214));
+  EXPECT_EQ(StatusPart(1), "Lines: 3");
+}
+
+TEST_F(Work, ARunDrawsInItsWindowAndASecondRunStartsFresh) {
+  ed.setText("DEFNUM n\r\nn = n + 1\r\nWIN 10 10 200 120 WS_CAPTION \"t\"\r\nRECT 10 10 50 50 RGB 255 0 0 255 0 0\r\nWAIT\r\n");
+  for (int run = 0; run < 2; ++run) {
+    w.MenuAction(8)->trigger();
+    ASSERT_TRUE(ide.Runner().WindowOpen()) << "run " << run << ": " << Output().toStdString();
+    EXPECT_EQ(ide.Runner().Window()->Image().pixelColor(20, 20), QColor(255, 0, 0));
+    float n = 0;
+    ide.Runner().interp().vars().GetNumericValue("n", n);
+    EXPECT_EQ(n, 1.0f);
+  }
+  ide.Runner().Window()->close();  // the user closes it
+  QApplication::processEvents();
+  EXPECT_FALSE(ide.Runner().WindowOpen());
+}
+
+TEST_F(Work, StopEndsARunawayRunAndTheIdeStaysResponsive) {
+  const char* runaways[] = {
+      "DEFNUM i s\r\nFOR i = 1 TO 2000000000\r\ns = s + 1\r\nNEXT i\r\n",
+      "DEFNUM s\r\nLABEL again\r\ns = s + 1\r\nGOTO again\r\n",
+  };
+  for (const char* script : runaways) {
+    SCOPED_TRACE(script);
+    ed.setText(QString::fromLatin1(script));
+    bool idePainted = false;
+    QTimer::singleShot(150, &w, [&] {
+      // The IDE answers while the script runs: it repaints and takes a click.
+      w.OutputBox().repaint();
+      idePainted = true;
+      w.MenuAction(100)->trigger();  // Stop
+    });
+    w.MenuAction(8)->trigger();  // returns once stopped
+    EXPECT_TRUE(idePainted);
+    EXPECT_EQ(Output(), "Stopped.");
+    EXPECT_FALSE(ide.Runner().Running());
+  }
+  // A script with a window: Stop closes it.
+  ed.setText("WIN 10 10 100 100 WS_CAPTION \"w\"\r\nWAIT\r\n");
+  w.MenuAction(8)->trigger();
+  ASSERT_TRUE(ide.Runner().WindowOpen());
+  w.ToolAction(100)->trigger();
+  EXPECT_FALSE(ide.Runner().WindowOpen());
+  EXPECT_EQ(Output(), "Stopped.");
+}
+
+TEST_F(Work, RunWhileARunIsGoingOnIsRefused) {
+  ed.setText("DEFNUM s\r\nLABEL again\r\ns = s + 1\r\nGOTO again\r\n");
+  QString note;
+  QTimer::singleShot(100, &w, [&] {
+    w.MenuAction(8)->trigger();  // a second Run, from inside the first
+    note = w.Status().Note();
+    w.MenuAction(100)->trigger();
+  });
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(note, "A script is running: stop it first (Shift+F5).");
+}
+
+TEST(SubPanel, EntriesAndMarkersOfAScript) {
+  const QByteArray script =
+      "DEFNUM x\r\n"       // 0
+      "sub helper\r\n"     // 1: lower case
+      "RETURN\r\n"         // 2
+      "WAIT\r\n"           // 3
+      "SUBID 101\r\n"      // 4
+      "x = 1\r\n"          // 5
+      "ENDSUB\r\n"         // 6
+      "SUBTIMER\n"         // 7
+      "x = 2\n"            // 8
+      "ENDSUB\r"           // 9
+      "  SUBMENUID 3\r\n"  // 10: indented
+      "\tx = 3\r\n"        // 11
+      "ENDSUB";            // 12
+  std::vector<oz::ide::PanelEntry> entries;
+  std::vector<oz::ide::PanelMarks> marks;
+  oz::ide::ScanSubroutines(script, entries, marks);
+  std::vector<std::pair<QString, int>> got;
+  for (const auto& e : entries) got.emplace_back(e.text, e.line);
+  EXPECT_EQ(got, (std::vector<std::pair<QString, int>>{
+                     {"SUB:: helper", 1}, {"SUBID:: 101", 4}, {"SUBTIMER::", 7}, {"SUBMENUID:: 3", 10}}));
+  std::vector<std::pair<int, int>> gotMarks;
+  for (const auto& m : marks) gotMarks.emplace_back(m.line, m.marker);
+  EXPECT_EQ(gotMarks, (std::vector<std::pair<int, int>>{
+                          {4, 6}, {5, 9}, {6, 16}, {7, 6}, {8, 9}, {9, 16}, {10, 6}, {11, 9}, {12, 16}}));
+}
+
+TEST_F(Work, PanelMarkersAndTheDoubleClickJump) {
+  const QString path = Write("panel.obx", "WAIT\r\nSUBID 100\r\nx = 1\r\nENDSUB\r\nSUB tail\r\nRETURN\r\n");
+  ASSERT_TRUE(ide.OpenPath(path));
+  ASSERT_EQ(w.SubPanel().count(), 2);
+  EXPECT_EQ(w.SubPanel().item(1)->text(), "SUB:: tail");
+  EXPECT_TRUE(Markers(1) & (1u << 6));
+  EXPECT_TRUE(Markers(2) & (1u << 9));
+  EXPECT_TRUE(Markers(3) & (1u << 16));
+  EXPECT_EQ(Markers(4), 0u);
+  ide.Panel().GoTo(1);
+  int line = -1, index = -1;
+  ed.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 4);
+
+  // A rebuild takes the old markers away.
+  ed.setText("DEFNUM y\r\n");
+  w.MenuAction(8)->trigger();
+  ide.Panel().Rebuild();
+  EXPECT_EQ(w.SubPanel().count(), 0);
+  EXPECT_EQ(Markers(1), 0u);
+}
+
+TEST_F(Work, TabsRegisterSwitchAndClose) {
+  const QString a = Write("a.obx", "DEFNUM a\r\n");
+  const QString b = Write("b.obx", "DEFNUM b\r\n");
+  ASSERT_TRUE(ide.OpenPath(a));  // the first "*New" tab becomes a
+  ASSERT_TRUE(ide.OpenPath(b));  // b gets a tab of its own
+  EXPECT_EQ(Tabs(), (QStringList{"a", "b"}));
+  EXPECT_EQ(w.FileTabs().currentIndex(), 1);
+
+  // Switching saves the shown file's text to its own file, then loads.
+  Type("1");
+  w.FileTabs().setCurrentIndex(0);
+  EXPECT_EQ(Read(b), "1DEFNUM b\r\n");
+  EXPECT_EQ(Read(a), "DEFNUM a\r\n");
+  EXPECT_EQ(Text(), "DEFNUM a\r\n");
+  EXPECT_EQ(ide.State().CurrentPath(), a);
+  EXPECT_EQ(ide.State().RunBytes(), "DEFNUM a\r\n");
+
+  // A new text, then back to a file: the new text needs the user's word.
+  w.MenuAction(11)->trigger();
+  Type("draft");
+  prompts.saveChoices = {Choice::Cancel};
+  w.FileTabs().setCurrentIndex(1);
+  EXPECT_EQ(w.FileTabs().currentIndex(), 2);
+  EXPECT_EQ(Text(), "draft");
+  prompts.saveChoices = {Choice::Discard};
+  w.FileTabs().setCurrentIndex(1);
+  EXPECT_EQ(Text(), "1DEFNUM b\r\n");
+  EXPECT_EQ(Read(a), "DEFNUM a\r\n");  // nothing written into another file
+
+  // Closing a tab shows the last one left; closing the last leaves "*New".
+  ide.Tabs().Close(1);
+  EXPECT_EQ(Tabs(), (QStringList{"a", "*New"}));
+  EXPECT_TRUE(Text().isEmpty());
+  ide.Tabs().Close(1);
+  EXPECT_EQ(Tabs(), QStringList{"a"});
+  EXPECT_EQ(Text(), "DEFNUM a\r\n");
+  ide.Tabs().Close(0);
+  EXPECT_EQ(Tabs(), QStringList{"*New"});
+  EXPECT_TRUE(Text().isEmpty());
+  EXPECT_EQ(ide.Tabs().Records().size(), 1u);
+}
+
+TEST_F(Work, FindWithEachFlagCombination) {
+  oz::ide::FindBox& find = ide.Finder();
+  w.ToolAction(23)->trigger();
+  EXPECT_TRUE(find.isVisible());
+  EXPECT_EQ(find.windowTitle(), "Find...");
+  EXPECT_TRUE(find.FindWord().isChecked());
+  EXPECT_FALSE(find.FindMatch().isChecked());
+
+  ed.setText("Total total totals x.y xzy");
+  const struct {
+    bool backward, whole, matchCase;
+    const char* text;
+    int from;   // caret before the search
+    int start;  // selection start of the match, -1 for none
+    int flags;
+  } cases[] = {
+      {false, false, false, "tot", 0, 0, QsciScintillaBase::SCFIND_REGEXP},  // regular expression, any case
+      {false, false, false, "x.y", 0, 19, QsciScintillaBase::SCFIND_REGEXP},  // "." is any character
+      {false, false, false, "x.y", 20, 23, QsciScintillaBase::SCFIND_REGEXP},
+      {false, true, false, "total", 2, 6, QsciScintillaBase::SCFIND_WHOLEWORD},
+      {false, true, false, "tota", 0, -1, QsciScintillaBase::SCFIND_WHOLEWORD},
+      {false, false, true, "Total", 1, -1, QsciScintillaBase::SCFIND_MATCHCASE},
+      {false, true, true, "tota", 0, 6, QsciScintillaBase::SCFIND_MATCHCASE},  // Match only wins: not whole-word
+      {true, false, false, "tot", 12, 6, QsciScintillaBase::SCFIND_REGEXP},      // backward
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    find.FindButton();  // exists
+    if (c.backward) QTest::mouseClick(&find.FindMatch(), Qt::LeftButton);
+    else QTest::mouseClick(&find.FindWord(), Qt::LeftButton);
+    EXPECT_EQ(find.WholeOnly().isEnabled(), !c.backward);
+    find.WholeOnly().setChecked(c.whole);
+    find.MatchOnly().setChecked(c.matchCase);
+    EXPECT_EQ(find.Flags(), c.flags);
+    find.SearchText().setText(QString::fromLatin1(c.text));
+    ed.SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(c.from), long(c.from));
+    prompts.asked.clear();
+    const bool found = find.Find();
+    EXPECT_EQ(found, c.start >= 0);
+    if (c.start >= 0) {
+      EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), c.start);
+      EXPECT_TRUE(prompts.asked.empty());
+    } else {
+      EXPECT_EQ(prompts.asked, std::vector<QString>{"Search|No matches found"});
+      EXPECT_TRUE(find.isVisible());
+    }
+  }
+}
+
+TEST_F(Work, AboutHelpBuildAndWebPage) {
+  w.MenuAction(21)->trigger();
+  w.ToolAction(22)->trigger();
+  ASSERT_EQ(prompts.asked.size(), 2u);
+  EXPECT_EQ(prompts.asked[0],
+            "About Orlo Zivir  |Orlo Zivir is basic-like \nprogramming language \nversion :RC2 1.30 \n"
+            "author :the Orlo Zivir developers ");
+  EXPECT_EQ(prompts.asked[1],
+            "About Orlo Zivir  |Orlo Zivir is basic-like \nprogramming language \nversion :RC2 1.32 \n"
+            "author :the Orlo Zivir developers ");
+  w.ToolAction(21)->trigger();
+  EXPECT_EQ(prompts.started, std::vector<QString>{"https://orlo-zivir.example.org/"});
+  // Help and the build tool are not there yet: the status bar says so.
+  w.MenuAction(9)->trigger();
+  EXPECT_TRUE(w.Status().Note().startsWith("No help found at ")) << w.Status().Note().toStdString();
+  w.ToolAction(20)->trigger();
+  EXPECT_TRUE(w.Status().Note().startsWith("No build tool found at ")) << w.Status().Note().toStdString();
+  EXPECT_EQ(prompts.started.size(), 1u);
+  w.ToolAction(24)->trigger();  // Print asks for a printer; cancelled here
+  EXPECT_EQ(prompts.asked.back(), "Print");
+}
+
+TEST_F(Work, CharactersWithoutAByteAreRefusedWhereTheyComeIn) {
+  Type("ab");
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20ac"));
+  QApplication::sendEvent(ed.viewport(), &euro);
+  EXPECT_EQ(Text(), "ab");
+  EXPECT_EQ(w.Status().Note(),
+            QString::fromUtf8("Not inserted: \u20ac has no single-byte form, and script files hold one byte per character."));
+  QApplication::clipboard()->setText(QString::fromUtf8("x\u0142y"));  // ł
+  ed.paste();
+  EXPECT_EQ(Text(), "ab");
+  QApplication::clipboard()->setText(QString::fromLatin1("\xe9t\xe9"));  // été: Latin-1 goes in
+  ed.paste();
+  EXPECT_EQ(Text(), "ab\xe9t\xe9");
+}
+
+TEST_F(Work, AUtf8FileOpensByteForByteWithANote) {
+  const QByteArray utf8 = "s = \"\xc3\xa9t\xc3\xa9\"\r\n";
+  ASSERT_TRUE(ide.OpenPath(Write("utf8.obx", utf8)));
+  EXPECT_EQ(Text(), utf8);
+  EXPECT_EQ(w.Status().Note(), "utf8 looks like UTF-8 text: its bytes are shown one character each, as scripts see them.");
+}
+
+TEST_F(Work, AFileChangedOnDiskOffersToReload) {
+  const QString path = Write("watched.obx", "DEFNUM a\r\n");
+  ASSERT_TRUE(ide.OpenPath(path));
+  prompts.answers = {true};
+  Write("watched.obx", "DEFNUM changed\r\n");
+  QTRY_COMPARE_WITH_TIMEOUT(Text(), QByteArray("DEFNUM changed\r\n"), 5000);
+  EXPECT_EQ(prompts.asked.back(),
+            "File changed|" + path +
+                " has been changed by another program. Reload it? Changes made here since it was last saved would be lost.");
+  // Our own saves are not taken for someone else's.
+  prompts.asked.clear();
+  prompts.paths = {path};
+  w.MenuAction(6)->trigger();
+  QTest::qWait(300);
+  EXPECT_EQ(prompts.asked, std::vector<QString>{"Save file"});
+}
+
+}  // namespace
