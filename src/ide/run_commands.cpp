@@ -41,6 +41,12 @@ RunCommands::RunCommands(Session& session) : s_(session) {
   ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorDot), SciColor(220, 30, 30));
   ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerErrorLine), long(Sci::SC_MARK_BACKGROUND));
   ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorLine), SciColor(255, 205, 205));
+  // The caret line's background hides a marker's: the failing line, which
+  // has the caret, is also boxed by an indicator drawn under the text.
+  ed.SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kErrorIndicator), long(Sci::INDIC_FULLBOX));
+  ed.SendScintilla(Sci::SCI_INDICSETFORE, static_cast<unsigned long>(kErrorIndicator), SciColor(255, 90, 90));
+  ed.SendScintilla(Sci::SCI_INDICSETALPHA, static_cast<unsigned long>(kErrorIndicator), 70L);
+  ed.SendScintilla(Sci::SCI_INDICSETUNDER, static_cast<unsigned long>(kErrorIndicator), 1L);
 
   QObject::connect(&ed, &QsciScintilla::textChanged, &w, [this] { ClearMark(); });
   QObject::connect(w.MenuAction(menu::RunScript), &QAction::triggered, &w, [this] { Run(false); });
@@ -108,6 +114,10 @@ void RunCommands::MarkLine(int line) {
   if (line < 0 || line >= ed.lines()) return;
   ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorDot));
   ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorLine));
+  const long from = ed.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long to = ed.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+  ed.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kErrorIndicator));
+  ed.SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), std::max(to - from, 1L));
   markedLine_ = line;
 }
 
@@ -116,6 +126,8 @@ void RunCommands::ClearMark() {
   QsciScintilla& ed = s_.window.Editor();
   ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorDot));
   ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorLine));
+  ed.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kErrorIndicator));
+  ed.SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
   markedLine_ = -1;
 }
 

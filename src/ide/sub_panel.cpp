@@ -65,9 +65,11 @@ void SubPanelIndex::Rebuild() {
   for (const PanelEntry& e : entries_) w.SubPanel().addItem(e.text);
   s_.UpdateCounts();
   QsciScintilla& ed = w.Editor();
-  for (int marker : {kMarkerInHandler, kMarkerHandlerHead, kMarkerHandlerEnd}) ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(marker));
+  for (int marker : {kMarkerInHandler, kMarkerHandlerHead, kMarkerHandlerEnd})
+    ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(marker));
   for (const PanelMarks& m : marks)
-    if (m.line < ed.lines()) ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(m.line), long(m.marker));
+    if (m.line < ed.lines())
+      ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(m.line), long(m.marker));
 }
 
 int SubPanelIndex::LineOf(int row) const {

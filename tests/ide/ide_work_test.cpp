@@ -258,11 +258,18 @@ TEST_F(Work, AnErrorShowsInTheOutputBoxAndMarksTheLine) {
   EXPECT_EQ(ide.Runs().MarkedLine(), 2);
   EXPECT_TRUE(Markers(2) & (1u << oz::ide::kMarkerErrorLine));
   EXPECT_TRUE(Markers(2) & (1u << oz::ide::kMarkerErrorDot));
+  const long lineStart = ed.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2UL);
+  EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, static_cast<unsigned long>(oz::ide::kErrorIndicator),
+                             lineStart + 1),
+            1);
 
   // The mark goes with the next edit.
   Type("z");
   EXPECT_EQ(ide.Runs().MarkedLine(), -1);
   EXPECT_EQ(Markers(2) & (1u << oz::ide::kMarkerErrorLine), 0u);
+  EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, static_cast<unsigned long>(oz::ide::kErrorIndicator),
+                             lineStart + 1),
+            0);
 }
 
 TEST_F(Work, AQuietStopSaysWhereItStopped) {
