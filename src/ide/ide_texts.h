@@ -11,14 +11,12 @@ inline constexpr const char* kPanelHeader = "SUB.FN.ID Panel";
 inline constexpr const char* kLocation = "Location:";
 inline constexpr const char* kLines = "Lines:";
 inline constexpr const char* kLoad = "Load:";
-inline constexpr const char* kStatusWindow = "Status Window";
 
 inline constexpr const char* kOkRun = "OK...";
 inline constexpr const char* kStopped = "Stopped.";
 inline constexpr const char* kStoppedAtLine = "Stopped at line %1.";
 inline constexpr const char* kLineSuffix = ",line: ";  // after a run's error message
 inline constexpr const char* kRunWhileRunning = "A script is running: stop it first (Shift+F5).";
-inline constexpr const char* kStop = "Stop";
 
 // Files.
 inline constexpr const char* kLoadFileTitle = "Load file";

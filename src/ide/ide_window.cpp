@@ -247,16 +247,17 @@ void IdeWindow::SetScriptWindowGuard(std::function<bool()> isOpen, std::function
 }
 
 void IdeWindow::closeEvent(QCloseEvent* e) {
+  // Unsaved text first: a user who cancels there keeps the running script too.
+  if (mayDiscard_ && !mayDiscard_()) {
+    e->ignore();
+    return;
+  }
   if (scriptWindowOpen_ && scriptWindowOpen_()) {
     if (!prompts_.AskYesNo(this, QString::fromLatin1(text::kQuitTitle), QString::fromLatin1(text::kQuitWhileRunning))) {
       e->ignore();
       return;
     }
     if (stopScript_) stopScript_();
-  }
-  if (mayDiscard_ && !mayDiscard_()) {
-    e->ignore();
-    return;
   }
   e->accept();
 }
