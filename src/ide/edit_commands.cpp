@@ -25,6 +25,7 @@ void AttachEditCommands(IdeWindow& ide) {
     for (QAction* a : {ide.MenuAction(c.menuNumber), ide.ToolAction(c.toolNumber)})
       QObject::connect(a, &QAction::triggered, editor, c.act);
   }
+  QObject::connect(ide.MenuAction(menu::Redo), &QAction::triggered, editor, &QsciScintilla::redo);
 }
 
 }  // namespace oz::ide

@@ -76,17 +76,81 @@ void EditorLook::SetFontSize(int points) {
   FontsAndSizes();
 }
 
+void EditorLook::PanelColors(const QColor& text, const QColor& base) {
+  QPalette p = panel_.palette();
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::Text, text);
+  panel_.setPalette(p);
+}
+
 void EditorLook::SetBackground(long color) {
+  dark_ = false;
   editor_.SendScintilla(Sci::SCI_STYLESETFORE, 0UL, kDefaultFore);
   editor_.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(Sci::STYLE_DEFAULT), color);
-  QPalette p = panel_.palette();
-  p.setColor(QPalette::Base, QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
-  p.setColor(QPalette::Text, Qt::black);
-  panel_.setPalette(p);
+  PanelColors(Qt::black, QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
   editor_.SendScintilla(Sci::SCI_STYLECLEARALL);
   FontsAndSizes();
   editor_.SendScintilla(Sci::SCI_SETMARGINWIDTHN, 0UL, 40L);
   StyleColors(true);
+  // Back from the dark look: the caret line and margins as configured.
+  editor_.SendScintilla(Sci::SCI_SETCARETLINEBACK, static_cast<unsigned long>(SciColor(225, 225, 220)));
+  editor_.SendScintilla(Sci::SCI_SETCARETFORE, static_cast<unsigned long>(SciColor(0, 0, 0)));
+}
+
+const long kDarkStyleColors[13] = {
+    SciColor(212, 212, 212),  // 0 default
+    SciColor(120, 190, 110),  // 1 comment
+    SciColor(180, 225, 150),  // 2 number
+    SciColor(255, 135, 135),  // 3 declarations
+    SciColor(255, 160, 110),  // 4 keywords
+    SciColor(140, 175, 255),  // 5 keywords 2
+    SciColor(160, 190, 255),  // 6 keywords 3
+    SciColor(250, 205, 120),  // 7 string
+    SciColor(225, 155, 235),  // 8 operator
+    SciColor(150, 205, 240),  // 9 identifier
+    SciColor(255, 175, 175),  // 10 unclosed string
+    SciColor(212, 212, 212),  // 11
+    SciColor(170, 170, 170),  // 12
+};
+
+void EditorLook::SetDark() {
+  dark_ = true;
+  editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(Sci::STYLE_DEFAULT), kDarkStyleColors[0]);
+  editor_.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(Sci::STYLE_DEFAULT), kDarkBackground);
+  editor_.SendScintilla(Sci::SCI_STYLECLEARALL);
+  FontsAndSizes();
+  for (unsigned long style = 0; style <= kLastStyle; ++style)
+    editor_.SendScintilla(Sci::SCI_STYLESETFORE, style, kDarkStyleColors[style]);
+  editor_.SendScintilla(Sci::SCI_SETCARETLINEBACK, static_cast<unsigned long>(SciColor(48, 50, 58)));
+  editor_.SendScintilla(Sci::SCI_SETCARETFORE, static_cast<unsigned long>(SciColor(230, 230, 230)));
+  editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(Sci::STYLE_LINENUMBER), SciColor(160, 160, 170));
+  editor_.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(Sci::STYLE_LINENUMBER), SciColor(42, 43, 50));
+  PanelColors(QColor(220, 220, 220), QColor(30, 31, 36));
+}
+
+bool PaletteIsDark(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(45, 46, 52), base(30, 31, 36), text(220, 220, 220), button(55, 57, 64);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Button, button);
+  p.setColor(QPalette::ButtonText, text);
+  p.setColor(QPalette::ToolTipBase, base);
+  p.setColor(QPalette::ToolTipText, text);
+  p.setColor(QPalette::Highlight, QColor(70, 110, 170));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+  return p;
 }
 
 }  // namespace oz::ide

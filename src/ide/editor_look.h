@@ -7,6 +7,7 @@
 // only changes fonts.
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <cstdint>
 
@@ -40,8 +41,12 @@ class EditorLook {
   void SetFontSize(int points);
   // The background options.
   void SetBackground(long color);
+  // The dark look: every style keeps its meaning, in colours readable on a
+  // dark background.
+  void SetDark();
 
   int FontSize() const { return fontSize_; }
+  bool Dark() const { return dark_; }
 
  private:
   void FontsAndSizes();
@@ -49,9 +54,22 @@ class EditorLook {
   // background option.
   void StyleColors(bool afterOption);
 
+  void PanelColors(const QColor& text, const QColor& base);
+
   QsciScintilla& editor_;
   QListWidget& panel_;
   int fontSize_ = kStartFontSize;
+  bool dark_ = false;
 };
+
+// The dark look's colours: the background and the foreground of styles 0 to
+// 12, as Scintilla colours.
+inline constexpr long kDarkBackground = SciColor(30, 31, 36);
+extern const long kDarkStyleColors[13];
+
+// Whether a palette is a dark one (the desktop's colour scheme).
+bool PaletteIsDark(const QPalette& palette);
+// The IDE's widgets in the dark look.
+QPalette DarkPalette();
 
 }  // namespace oz::ide

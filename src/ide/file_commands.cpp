@@ -29,6 +29,7 @@ FileCommands::FileCommands(Session& session, FileTabs& tabs) : s_(session), tabs
   on(w.ToolAction(tool::Open), [this] { Open(true); });
   on(w.MenuAction(menu::Save), [this] { Save(); });
   on(w.ToolAction(tool::Save), [this] { Save(); });
+  on(w.MenuAction(menu::SaveAs), [this] { SaveAs(); });
 }
 
 void FileCommands::New(bool fromToolbar) {
@@ -70,10 +71,19 @@ bool FileCommands::Load(const QString& chosen) {
   tabs_.RegisterFile();
   if (s_.rebuildPanel) s_.rebuildPanel();
   s_.window.ToolAction(tool::Run)->setEnabled(true);
+  if (s_.fileUsed) s_.fileUsed(path);
   return true;
 }
 
 void FileCommands::Save() {
+  if (s_.CurrentPath().isEmpty()) return SaveAs();
+  if (s_.SaveEditorTo(s_.CurrentPath()) && s_.fileUsed) s_.fileUsed(s_.CurrentPath());
+  s_.CopyEditorToRunBuffer();
+  s_.UpdateCounts();
+  if (s_.rebuildPanel) s_.rebuildPanel();
+}
+
+void FileCommands::SaveAs() {
   const QString path =
       s_.prompts.SaveFileName(&s_.window, Tr(text::kSaveFileTitle), s_.CurrentPath(), Tr(text::kScriptFilter));
   if (!path.isEmpty()) {
@@ -81,6 +91,7 @@ void FileCommands::Save() {
     if (s_.SaveEditorTo(absolute)) {
       s_.SetCurrentPath(absolute);
       s_.window.Editor().setModified(false);
+      if (s_.fileUsed) s_.fileUsed(absolute);
     }
   }
   s_.CopyEditorToRunBuffer();

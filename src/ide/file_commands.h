@@ -18,7 +18,10 @@ class FileCommands {
   // Opens `path` as the menu's Open does after its dialog; false when the
   // user kept unsaved text or the file could not be read.
   bool OpenPath(const QString& path);
+  // Saves to the text's own file; asks for one when it has none.
   void Save();
+  // Asks where to save, as the language's Save always did.
+  void SaveAs();
 
  private:
   bool Load(const QString& path);

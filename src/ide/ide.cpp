@@ -3,6 +3,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QSettings>
 
 #include "ide/edit_commands.h"
 #include "ide/file_commands.h"
@@ -13,6 +15,7 @@
 #include "ide/ide_window.h"
 #include "ide/info_commands.h"
 #include "ide/option_commands.h"
+#include "ide/recent_files.h"
 #include "ide/run_commands.h"
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
@@ -21,6 +24,10 @@
 #include "ide/sub_panel.h"
 
 namespace oz::ide {
+
+namespace {
+constexpr const char* kGeometryKey = "window/geometry";
+}  // namespace
 
 Ide::Ide(Prompts& prompts)
     : window_(std::make_unique<IdeWindow>(prompts)),
@@ -34,8 +41,14 @@ Ide::Ide(Prompts& prompts)
   session_->rebuildPanel = [this] { panel_->Rebuild(); };
   AttachEditCommands(*window_);
   AttachOptionCommands(*window_);
+  RestoreOptions(*window_);
   AttachInfoCommands(*session_);
-  QObject::connect(window_->ToolAction(tool::Find), &QAction::triggered, window_.get(), [this] { find_->Open(); });
+  for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
+    QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
+  recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
+  session_->fileUsed = [this](const QString& path) { recent_->Add(path); };
+  if (const QByteArray g = QSettings().value(kGeometryKey).toByteArray(); !g.isEmpty()) window_->restoreGeometry(g);
+  window_->SetBeforeClose([w = window_.get()] { QSettings().setValue(kGeometryKey, w->saveGeometry()); });
 
   IdeWindow* w = window_.get();
   w->SetScriptWindowGuard([this] { return runner_->Running() || runner_->WindowOpen(); },

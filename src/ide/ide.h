@@ -12,6 +12,7 @@ class FileTabs;
 class FindBox;
 class IdeWindow;
 class Prompts;
+class RecentFiles;
 class RunCommands;
 class ScriptRunner;
 class Session;
@@ -30,6 +31,7 @@ class Ide {
   SubPanelIndex& Panel() const { return *panel_; }
   RunCommands& Runs() const { return *runs_; }
   FindBox& Finder() const { return *find_; }
+  RecentFiles& Recent() const { return *recent_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -44,6 +46,7 @@ class Ide {
   std::unique_ptr<RunCommands> runs_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<FindBox> find_;
+  std::unique_ptr<RecentFiles> recent_;
 };
 
 }  // namespace oz::ide

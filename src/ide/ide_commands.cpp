@@ -1,22 +1,32 @@
 #include "ide/ide_commands.h"
 
+#include <QKeySequence>
+
 namespace oz::ide {
 
 namespace {
 
+using K = QKeySequence;
+
+// The language's own items in their order; the desktop's additions (Save
+// As, Open Recent, Redo, Find, Stop, Dark) where desktop programs have them.
 constexpr MenuItem kMenu[] = {
-    {"&File", "New", menu::New},
-    {"&File", "Open", menu::Open},
-    {"&File", "Save", menu::Save},
-    {"&File", "Quit", menu::Quit},
-    {"&Edit", "Undo", menu::Undo},
-    {"&Edit", "Cut", menu::Cut},
-    {"&Edit", "Copy", menu::Copy},
-    {"&Edit", "Paste", menu::Paste},
-    {"&Execute", "Run Script", menu::RunScript},
-    {"&Execute", "Stop", menu::Stop, "Shift+F5"},
+    {"&File", "New", menu::New, K::New},
+    {"&File", "Open", menu::Open, K::Open},
+    {"&File", "Open Recent", menu::OpenRecent, 0, {}, true},
+    {"&File", "Save", menu::Save, K::Save},
+    {"&File", "Save As...", menu::SaveAs, K::SaveAs, "Ctrl+Shift+S"},
+    {"&File", "Quit", menu::Quit, K::Quit, "Ctrl+Q"},
+    {"&Edit", "Undo", menu::Undo, K::Undo},
+    {"&Edit", "Redo", menu::Redo, K::Redo},
+    {"&Edit", "Cut", menu::Cut, K::Cut},
+    {"&Edit", "Copy", menu::Copy, K::Copy},
+    {"&Edit", "Paste", menu::Paste, K::Paste},
+    {"&Edit", "Find...", menu::Find, K::Find},
+    {"&Execute", "Run Script", menu::RunScript, 0, "F5"},
+    {"&Execute", "Stop", menu::Stop, 0, "Shift+F5"},
     {"&Build", "Start Build", menu::StartBuild},
-    {"&Help", "Help", menu::Help},
+    {"&Help", "Help", menu::Help, K::HelpContents},
     {"&Help", "About", menu::About},
     {"&Option", "SetFont 9", menu::SetFont9},
     {"&Option", "SetFont 10", menu::SetFont10},
@@ -25,6 +35,7 @@ constexpr MenuItem kMenu[] = {
     {"&Option", "LightGreen", menu::LightGreen},
     {"&Option", "LightBlue", menu::LightBlue},
     {"&Option", "LightGray", menu::LightGray},
+    {"&Option", "Dark", menu::Dark},
 };
 
 constexpr ToolSlot kToolbar[] = {

@@ -16,7 +16,7 @@ enum : int {
   About = 21, StartBuild = 22, TabClose = 26, TabCancel = 27,
   SetFont9 = 30, SetFont10 = 31, LightYellow = 32, SoftWhite = 33, LightGreen = 34, LightBlue = 35, LightGray = 36,
   // Beyond the language's own table.
-  Stop = 100,
+  Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105,
 };
 }  // namespace menu
 
@@ -33,7 +33,12 @@ struct MenuItem {
   std::string_view popup;  // the title of the menu it stands in
   std::string_view text;
   int number;
-  std::string_view shortcut = {};  // QKeySequence text
+  // The desktop's standard key for it (a QKeySequence::StandardKey); the
+  // key of its own (QKeySequence text) where it has no standard key or the
+  // desktop defines none.
+  int standardKey = 0;
+  std::string_view shortcut = {};
+  bool submenu = false;  // an item that opens a menu of its own
 };
 
 // In menu bar order: popups in order of first appearance, items in order.

@@ -36,6 +36,9 @@ inline constexpr const char* kLooksLikeUtf8 =
 inline constexpr const char* kNotSingleByte =
     "Not inserted: %1 has no single-byte form, and script files hold one byte per character.";
 
+inline constexpr const char* kOpenRecentTitle = "Open Recent";
+inline constexpr const char* kRecentGone = "%1 is no longer there; it has been taken off the list.";
+
 // Tabs.
 inline constexpr const char* kTabClose = "Close";
 inline constexpr const char* kTabCancel = "Cancel";

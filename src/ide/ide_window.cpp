@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -99,6 +100,7 @@ IdeWindow::IdeWindow(Prompts& prompts, QWidget* parent) : QMainWindow(parent), p
   BuildClient();
   BuildMenus();
   BuildToolbar();
+  ApplyColors();
   resize(640, 480);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect r = screen->availableGeometry();
@@ -118,7 +120,6 @@ void IdeWindow::BuildClient() {
   runBuffer_->setAccessibleName(QStringLiteral("RunBuffer"));
   runBuffer_->setFont(Face("Courier New", 10, QFont::TypeWriter));
   runBuffer_->document()->setDocumentMargin(10);
-  Colour(*runBuffer_, Rgb(200, 0, 0), Rgb(252, 253, 255));
   runBuffer_->hide();
 
   outputBox_ = new QPlainTextEdit(client);
@@ -126,7 +127,6 @@ void IdeWindow::BuildClient() {
   outputBox_->setAccessibleName(QStringLiteral("OutputBox"));
   outputBox_->setReadOnly(true);
   outputBox_->setFont(Face("Courier New", 10, QFont::TypeWriter));
-  Colour(*outputBox_, Qt::black, Rgb(243, 242, 214));
   outputBox_->setPlainText(QString::fromLatin1(text::kReady));
 
   editor_ = new ScriptEditor(client);
@@ -156,8 +156,6 @@ void IdeWindow::BuildClient() {
   panelHeader_->setAccessibleName(QStringLiteral("SubPanelHeader"));
   panelHeader_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
   panelHeader_->setIndent(5);
-  panelHeader_->setStyleSheet(
-      QStringLiteral("QLabel { background: rgb(220,220,230); border: 1px solid rgb(131,121,141); color: black; }"));
 
   fileTabs_ = new QTabBar(client);
   fileTabs_->setObjectName(QStringLiteral("FileTabs"));
@@ -176,9 +174,6 @@ void IdeWindow::BuildClient() {
   toolbar_->setFloatable(false);
   toolbar_->setIconSize(QSize(20, 20));
   toolbar_->setAutoFillBackground(true);
-  QPalette tp = toolbar_->palette();
-  tp.setColor(QPalette::Window, Rgb(220, 220, 230));
-  toolbar_->setPalette(tp);
 
   client->toolbar = toolbar_;
   client->header = panelHeader_;
@@ -195,10 +190,12 @@ void IdeWindow::BuildMenus() {
   for (const MenuItem& item : MenuTable()) {
     QMenu*& popup = popups[item.popup];
     if (!popup) popup = menuBar()->addMenu(QString::fromLatin1(item.popup.data(), qsizetype(item.popup.size())));
-    QAction* a = popup->addAction(QString::fromLatin1(item.text.data(), qsizetype(item.text.size())));
+    const QString label = QString::fromLatin1(item.text.data(), qsizetype(item.text.size()));
+    QAction* a = item.submenu ? popup->addMenu(label)->menuAction() : popup->addAction(label);
     a->setProperty("commandSpace", QStringLiteral("menu"));
     a->setProperty("commandNumber", item.number);
-    if (!item.shortcut.empty())
+    if (item.standardKey != 0) a->setShortcuts(static_cast<QKeySequence::StandardKey>(item.standardKey));
+    if (a->shortcuts().isEmpty() && !item.shortcut.empty())
       a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut.data(), qsizetype(item.shortcut.size()))));
     menuActions_[item.number] = a;
   }
@@ -224,6 +221,45 @@ void IdeWindow::BuildToolbar() {
   }
   // Run needs a file: it is enabled once one is opened or saved.
   ToolAction(tool::Run)->setEnabled(false);
+}
+
+void IdeWindow::SetOutput(const QString& text, Tone tone) {
+  outputBox_->setPlainText(text);
+  tone_ = tone;
+  ApplyColors();
+}
+
+void IdeWindow::SetDarkLook(bool dark) {
+  dark_ = dark;
+  ApplyColors();
+}
+
+void IdeWindow::ApplyColors() {
+  // The light look is the IDE's own; the dark one keeps every part apart
+  // with readable text.
+  const QPalette base = dark_ ? DarkPalette() : QApplication::palette();
+  setPalette(base);
+  QPalette client = base;
+  client.setColor(QPalette::Window, dark_ ? Rgb(40, 41, 47) : Rgb(221, 220, 230));
+  client_->setPalette(client);
+  QPalette bar = base;
+  bar.setColor(QPalette::Window, dark_ ? Rgb(50, 51, 58) : Rgb(220, 220, 230));
+  toolbar_->setPalette(bar);
+  panelHeader_->setStyleSheet(dark_ ? QStringLiteral("QLabel { background: rgb(50,51,58); border: 1px solid rgb(90,90,104); "
+                                                     "color: rgb(220,220,220); }")
+                                    : QStringLiteral("QLabel { background: rgb(220,220,230); border: 1px solid "
+                                                     "rgb(131,121,141); color: black; }"));
+  Colour(*runBuffer_, dark_ ? Rgb(255, 140, 140) : Rgb(200, 0, 0), dark_ ? Rgb(30, 31, 36) : Rgb(252, 253, 255));
+  // An error stays pink in both looks, with dark text on it.
+  switch (tone_) {
+    case Tone::Error: Colour(*outputBox_, Qt::black, Rgb(255, 150, 150)); break;
+    case Tone::Ok:
+      Colour(*outputBox_, dark_ ? Rgb(220, 220, 220) : Qt::black, dark_ ? Rgb(44, 46, 38) : Rgb(245, 242, 214));
+      break;
+    case Tone::Quiet:
+      Colour(*outputBox_, dark_ ? Rgb(220, 220, 220) : Qt::black, dark_ ? Rgb(30, 31, 36) : Rgb(243, 242, 214));
+      break;
+  }
 }
 
 QAction* IdeWindow::MenuAction(int number) const {
@@ -259,6 +295,7 @@ void IdeWindow::closeEvent(QCloseEvent* e) {
     }
     if (stopScript_) stopScript_();
   }
+  if (beforeClose_) beforeClose_();
   e->accept();
 }
 

@@ -46,6 +46,15 @@ class IdeWindow final : public QMainWindow {
   QAction* MenuAction(int number) const;
   QAction* ToolAction(int number) const;
 
+  // The output box's text, on the background of its tone: quiet, a run that
+  // started from the toolbar ("OK..."), or an error.
+  enum class Tone { Quiet, Ok, Error };
+  void SetOutput(const QString& text, Tone tone);
+
+  // The dark look of the window's own widgets (the editor's is EditorLook's).
+  void SetDarkLook(bool dark);
+  bool DarkLook() const { return dark_; }
+
   // The title: "OZivir:" and the path of the file in the editor.
   void SetTitlePath(const QString& path);
 
@@ -54,6 +63,8 @@ class IdeWindow final : public QMainWindow {
   void SetScriptWindowGuard(std::function<bool()> isOpen, std::function<void()> stop);
   // Whether the editor's text may go: false keeps the IDE open.
   void SetUnsavedGuard(std::function<bool()> mayDiscard) { mayDiscard_ = std::move(mayDiscard); }
+  // Called once the window has agreed to close (to remember its place).
+  void SetBeforeClose(std::function<void()> f) { beforeClose_ = std::move(f); }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -62,6 +73,7 @@ class IdeWindow final : public QMainWindow {
   void BuildClient();
   void BuildMenus();
   void BuildToolbar();
+  void ApplyColors();
 
   Prompts& prompts_;
   QWidget* client_ = nullptr;
@@ -79,6 +91,9 @@ class IdeWindow final : public QMainWindow {
   std::function<bool()> scriptWindowOpen_;
   std::function<void()> stopScript_;
   std::function<bool()> mayDiscard_;
+  std::function<void()> beforeClose_;
+  Tone tone_ = Tone::Quiet;
+  bool dark_ = false;
 };
 
 }  // namespace oz::ide

@@ -1,6 +1,8 @@
 #include "ide/option_commands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSettings>
 
 #include "ide/editor_look.h"
 #include "ide/ide_commands.h"
@@ -8,23 +10,64 @@
 
 namespace oz::ide {
 
+namespace {
+
+constexpr const char* kFontKey = "editor/fontSize";
+constexpr const char* kLookKey = "editor/look";  // the menu number of the look chosen
+
+struct Background {
+  int number;
+  long color;
+};
+constexpr Background kBackgrounds[] = {
+    {menu::LightYellow, SciColor(250, 250, 230)}, {menu::SoftWhite, SciColor(255, 255, 254)},
+    {menu::LightGreen, SciColor(245, 255, 245)},  {menu::LightBlue, SciColor(240, 240, 248)},
+    {menu::LightGray, SciColor(235, 235, 235)},
+};
+
+void ApplyLook(IdeWindow& ide, int number) {
+  if (number == menu::Dark) {
+    ide.Look().SetDark();
+    ide.SetDarkLook(true);
+    return;
+  }
+  for (const Background& b : kBackgrounds) {
+    if (b.number != number) continue;
+    ide.Look().SetBackground(b.color);
+    ide.SetDarkLook(false);
+  }
+}
+
+}  // namespace
+
 void AttachOptionCommands(IdeWindow& ide) {
   EditorLook* look = &ide.Look();
+  IdeWindow* w = &ide;
   const struct {
     int number, points;
   } fonts[] = {{menu::SetFont9, 9}, {menu::SetFont10, 10}};
-  for (const auto& f : fonts)
-    QObject::connect(ide.MenuAction(f.number), &QAction::triggered, [look, p = f.points] { look->SetFontSize(p); });
-  const struct {
-    int number;
-    long color;
-  } backgrounds[] = {
-      {menu::LightYellow, SciColor(250, 250, 230)}, {menu::SoftWhite, SciColor(255, 255, 254)},
-      {menu::LightGreen, SciColor(245, 255, 245)},  {menu::LightBlue, SciColor(240, 240, 248)},
-      {menu::LightGray, SciColor(235, 235, 235)},
-  };
-  for (const auto& b : backgrounds)
-    QObject::connect(ide.MenuAction(b.number), &QAction::triggered, [look, c = b.color] { look->SetBackground(c); });
+  for (const auto& f : fonts) {
+    QObject::connect(ide.MenuAction(f.number), &QAction::triggered, w, [look, p = f.points] {
+      look->SetFontSize(p);
+      QSettings().setValue(kFontKey, p);
+    });
+  }
+  for (int number : {int(menu::LightYellow), int(menu::SoftWhite), int(menu::LightGreen), int(menu::LightBlue),
+                     int(menu::LightGray), int(menu::Dark)}) {
+    QObject::connect(ide.MenuAction(number), &QAction::triggered, w, [w, number] {
+      ApplyLook(*w, number);
+      QSettings().setValue(kLookKey, number);
+    });
+  }
+}
+
+void RestoreOptions(IdeWindow& ide) {
+  QSettings settings;
+  const int points = settings.value(kFontKey, kStartFontSize).toInt();
+  if (points != kStartFontSize && (points == 9 || points == 10)) ide.Look().SetFontSize(points);
+  const int look = settings.value(kLookKey, 0).toInt();
+  if (look != 0) ApplyLook(ide, look);
+  else if (PaletteIsDark(QApplication::palette())) ApplyLook(ide, menu::Dark);
 }
 
 }  // namespace oz::ide

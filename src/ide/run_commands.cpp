@@ -20,15 +20,7 @@ namespace {
 
 QString Tr(const char* s) { return QString::fromLatin1(s); }
 
-const QColor kPink(255, 150, 150);
-const QColor kOkBackground(245, 242, 214);
-const QColor kQuietBackground(243, 242, 214);
-
-void SetBackground(QPlainTextEdit& box, const QColor& c) {
-  QPalette p = box.palette();
-  p.setColor(QPalette::Base, c);
-  box.setPalette(p);
-}
+using Tone = IdeWindow::Tone;
 
 }  // namespace
 
@@ -71,9 +63,8 @@ void RunCommands::Run(bool fromToolbar) {
     return;
   }
   s_.ResetInterpreter();
-  ShowOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? kOkBackground : kQuietBackground);
+  w.SetOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? Tone::Ok : Tone::Quiet);
   ClearMark();
-  SetBackground(w.RunBuffer(), kQuietBackground);
   s_.CopyEditorToRunBuffer();
   if (fromToolbar) s_.AutoSave();
   s_.UpdateCounts();
@@ -85,24 +76,18 @@ void RunCommands::Run(bool fromToolbar) {
 void RunCommands::Stop() {
   if (!s_.runner.Running() && !s_.runner.WindowOpen()) return;
   s_.runner.Stop();
-  ShowOutput(Tr(text::kStopped), kQuietBackground);
-}
-
-void RunCommands::ShowOutput(const QString& message, const QColor& background) {
-  QPlainTextEdit& box = s_.window.OutputBox();
-  box.setPlainText(message);
-  SetBackground(box, background);
+  s_.window.SetOutput(Tr(text::kStopped), Tone::Quiet);
 }
 
 void RunCommands::ShowError(std::string_view message, int line) {
-  ShowOutput(QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) +
-                 QString::number(line),
-             kPink);
+  s_.window.SetOutput(QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) +
+                         QString::number(line),
+                     Tone::Error);
   MarkLine(line - 1);
 }
 
 void RunCommands::ShowStoppedAt(int line) {
-  ShowOutput(Tr(text::kStoppedAtLine).arg(line), kPink);
+  s_.window.SetOutput(Tr(text::kStoppedAtLine).arg(line), Tone::Error);
   MarkLine(line - 1);
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 #include <string_view>
 
-class QColor;
 
 namespace oz::ide {
 
@@ -31,7 +30,6 @@ class RunCommands {
  private:
   void ShowError(std::string_view message, int line);
   void ShowStoppedAt(int line);
-  void ShowOutput(const QString& text, const QColor& background);
   void MarkLine(int line);
   void ClearMark();
 

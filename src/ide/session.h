@@ -53,7 +53,8 @@ class Session {
   // Set by the features that own them.
   std::function<void()> rebuildPanel;
   std::function<void()> registerFile;  // the file tabs' registration
-  std::function<void()> clearErrorMark;
+  // A file was opened or saved (for the recent files).
+  std::function<void(const QString& path)> fileUsed;
 
  private:
   void Watch();

@@ -88,18 +88,20 @@ TEST_F(IdeFixture, LayoutFollowsTheClientAreaAtEveryResize) {
 }
 
 TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
+  // The language's items in their order, and the desktop's additions
+  // (numbered from 100) where desktop programs have them.
   const struct {
     const char* title;
     std::vector<std::pair<const char*, int>> items;
   } expected[] = {
-      {"&File", {{"New", 11}, {"Open", 7}, {"Save", 6}, {"Quit", 1}}},
-      {"&Edit", {{"Undo", 2}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}}},
+      {"&File", {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Save", 6}, {"Save As...", 101}, {"Quit", 1}}},
+      {"&Edit", {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}}},
       {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
       {"&Build", {{"Start Build", 22}}},
       {"&Help", {{"Help", 9}, {"About", 21}}},
       {"&Option",
        {{"SetFont 9", 30}, {"SetFont 10", 31}, {"LightYellow", 32}, {"SoftWhite", 33}, {"LightGreen", 34},
-        {"LightBlue", 35}, {"LightGray", 36}}},
+        {"LightBlue", 35}, {"LightGray", 36}, {"Dark", 105}}},
   };
   const QList<QAction*> popups = w.menuBar()->actions();
   ASSERT_EQ(popups.size(), qsizetype(std::size(expected)));
@@ -111,7 +113,8 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
       EXPECT_EQ(items[qsizetype(i)]->text(), expected[p].items[i].first);
       EXPECT_EQ(items[qsizetype(i)]->property("commandSpace").toString(), "menu");
       EXPECT_EQ(items[qsizetype(i)]->property("commandNumber").toInt(), expected[p].items[i].second);
-      EXPECT_TRUE(items[qsizetype(i)]->isEnabled());
+      // Open Recent is greyed while there is nothing to list.
+      EXPECT_EQ(items[qsizetype(i)]->isEnabled(), expected[p].items[i].second != 102);
     }
   }
 }
@@ -144,10 +147,34 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     EXPECT_EQ(button->accessibleName(), expected[i].tooltip);
     EXPECT_EQ(a->isEnabled(), expected[i].number != 19);
   }
-  EXPECT_EQ(w.MenuAction(100)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
   // The two number spaces stay apart: menu 21 is About, toolbar 21 Web Site.
   EXPECT_EQ(w.MenuAction(21)->text(), "About");
   EXPECT_EQ(w.ToolAction(21)->toolTip(), "Web Site");
+}
+
+TEST_F(IdeFixture, ShortcutsAreTheDesktopsStandardKeys) {
+  // Where the desktop defines no standard key, the usual one stands in.
+  auto standard = [](QKeySequence::StandardKey k, const char* otherwise) {
+    const QKeySequence s(k);
+    return s.isEmpty() ? QKeySequence(QString::fromLatin1(otherwise)) : s;
+  };
+  const struct {
+    int number;
+    QKeySequence key;
+  } bound[] = {
+      {11, QKeySequence(QKeySequence::New)},       {7, QKeySequence(QKeySequence::Open)},
+      {6, QKeySequence(QKeySequence::Save)},       {101, standard(QKeySequence::SaveAs, "Ctrl+Shift+S")},
+      {1, standard(QKeySequence::Quit, "Ctrl+Q")},       {2, QKeySequence(QKeySequence::Undo)},
+      {103, QKeySequence(QKeySequence::Redo)},     {3, QKeySequence(QKeySequence::Cut)},
+      {4, QKeySequence(QKeySequence::Copy)},       {5, QKeySequence(QKeySequence::Paste)},
+      {104, QKeySequence(QKeySequence::Find)},     {8, QKeySequence(Qt::Key_F5)},
+      {100, QKeySequence(Qt::SHIFT | Qt::Key_F5)}, {9, QKeySequence(Qt::Key_F1)},
+  };
+  for (const auto& b : bound) {
+    SCOPED_TRACE(b.number);
+    ASSERT_FALSE(b.key.isEmpty());
+    EXPECT_EQ(w.MenuAction(b.number)->shortcut(), b.key);
+  }
 }
 
 TEST_F(IdeFixture, EditCommandsFromMenuAndToolbarActOnTheEditor) {
@@ -168,6 +195,9 @@ TEST_F(IdeFixture, EditCommandsFromMenuAndToolbarActOnTheEditor) {
     EXPECT_EQ(ed.text(), "betaalpha ");
     trigger(2, 15);  // Undo
     EXPECT_EQ(ed.text(), "alpha ");
+    w.MenuAction(103)->trigger();  // Redo
+    EXPECT_EQ(ed.text(), "betaalpha ");
+    trigger(2, 15);
   }
 }
 

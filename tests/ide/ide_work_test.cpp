@@ -120,7 +120,7 @@ TEST_F(Work, EveryByteAndLineEndOpensSavesAndReopensAsItWas) {
 
   const QString out = dir.filePath("copy.obx");
   prompts.paths = {out};
-  w.MenuAction(6)->trigger();
+  w.MenuAction(101)->trigger();  // Save As
   EXPECT_EQ(Read(out), all);
   ASSERT_TRUE(ide.OpenPath(out));
   EXPECT_EQ(Text(), all);
@@ -174,8 +174,15 @@ TEST_F(Work, SaveRegistersTheFileAndEnablesRun) {
   EXPECT_EQ(w.windowTitle(), "OZivir:" + path + "[*]");
   EXPECT_FALSE(ed.isModified());
 
-  prompts.paths = {};  // a cancelled Save keeps the file the text belongs to
+  // Save again goes to the same file without asking.
+  prompts.asked.clear();
+  Type("x");
   w.MenuAction(6)->trigger();
+  EXPECT_EQ(Read(path), "xDEFNUM x\r\n");
+  EXPECT_TRUE(prompts.asked.empty());
+
+  prompts.paths = {};  // a cancelled Save As keeps the file the text belongs to
+  w.MenuAction(101)->trigger();
   EXPECT_EQ(ide.State().CurrentPath(), path);
 }
 
@@ -553,10 +560,11 @@ TEST_F(Work, AFileChangedOnDiskOffersToReload) {
                 " has been changed by another program. Reload it? Changes made here since it was last saved would be lost.");
   // Our own saves are not taken for someone else's.
   prompts.asked.clear();
-  prompts.paths = {path};
+  Type("y");
   w.MenuAction(6)->trigger();
   QTest::qWait(300);
-  EXPECT_EQ(prompts.asked, std::vector<QString>{"Save file"});
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_EQ(Read(path), "yDEFNUM changed\r\n");
 }
 
 }  // namespace
