@@ -1,12 +1,18 @@
 // ozivir: the IDE.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QSettings>
 
+#include "ide/file_tabs.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
 #include "ide/partner_notice.h"
 #include "ide/prompts.h"
+#include "ide/recovery.h"
+#include "ide/script_editor.h"
+#include "ide/script_text.h"
+#include "ide/session.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,7 +26,10 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption noNotice(QStringLiteral("no-notice"), QStringLiteral("Do not show the partner notice."));
   parser.addOption(noNotice);
-  parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A script to open (.obx)."), QStringLiteral("[file]"));
+  parser.addPositionalArgument(QStringLiteral("files"),
+                               QStringLiteral("Scripts to open (.obx), each in a tab; - reads a new text from "
+                                              "standard input."),
+                               QStringLiteral("[file...]"));
   parser.process(app);
 
   oz::ide::DialogPrompts prompts;
@@ -30,6 +39,19 @@ int main(int argc, char** argv) {
 
   oz::ide::Ide ide(prompts);
   ide.Window().show();
-  if (!parser.positionalArguments().isEmpty()) ide.OpenPath(parser.positionalArguments().first());
+  for (const QString& file : parser.positionalArguments()) {
+    if (file != QLatin1String("-")) {
+      ide.OpenPath(file);
+      continue;
+    }
+    // A text piped in: a new tab, unsaved.
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) continue;
+    if (!ide.State().MayDiscardEditorText()) continue;
+    if (!ide.State().CurrentPath().isEmpty()) ide.Tabs().AddNewTab();
+    oz::ide::SetEditorBytes(ide.Window().Editor(), in.readAll());
+    ide.Window().Editor().setModified(true);
+  }
+  ide.Recover().OfferRestore();
   return app.exec();
 }

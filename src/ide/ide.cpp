@@ -16,6 +16,7 @@
 #include "ide/info_commands.h"
 #include "ide/option_commands.h"
 #include "ide/recent_files.h"
+#include "ide/recovery.h"
 #include "ide/run_commands.h"
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
@@ -48,7 +49,13 @@ Ide::Ide(Prompts& prompts)
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
   session_->fileUsed = [this](const QString& path) { recent_->Add(path); };
   if (const QByteArray g = QSettings().value(kGeometryKey).toByteArray(); !g.isEmpty()) window_->restoreGeometry(g);
-  window_->SetBeforeClose([w = window_.get()] { QSettings().setValue(kGeometryKey, w->saveGeometry()); });
+  const int seconds = qEnvironmentVariableIntValue("OZIVIR_RECOVERY_SECONDS");
+  recovery_ = std::make_unique<Recovery>(*session_, *tabs_, Recovery::DefaultFolder(), seconds > 0 ? seconds : 30);
+  session_->beforeRun = [this] { recovery_->SaveNow(); };
+  window_->SetBeforeClose([this] {
+    QSettings().setValue(kGeometryKey, window_->saveGeometry());
+    recovery_->CleanExit();
+  });
 
   IdeWindow* w = window_.get();
   w->SetScriptWindowGuard([this] { return runner_->Running() || runner_->WindowOpen(); },

@@ -13,6 +13,7 @@ class FindBox;
 class IdeWindow;
 class Prompts;
 class RecentFiles;
+class Recovery;
 class RunCommands;
 class ScriptRunner;
 class Session;
@@ -32,6 +33,7 @@ class Ide {
   RunCommands& Runs() const { return *runs_; }
   FindBox& Finder() const { return *find_; }
   RecentFiles& Recent() const { return *recent_; }
+  Recovery& Recover() const { return *recovery_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -47,6 +49,7 @@ class Ide {
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<FindBox> find_;
   std::unique_ptr<RecentFiles> recent_;
+  std::unique_ptr<Recovery> recovery_;
 };
 
 }  // namespace oz::ide

@@ -39,6 +39,10 @@ inline constexpr const char* kNotSingleByte =
 inline constexpr const char* kOpenRecentTitle = "Open Recent";
 inline constexpr const char* kRecentGone = "%1 is no longer there; it has been taken off the list.";
 
+inline constexpr const char* kRecoverTitle = "Recover unsaved text";
+inline constexpr const char* kRecoverText =
+    "The IDE ended without saving %1. Restore the text it had? (No discards it.)";
+
 // Tabs.
 inline constexpr const char* kTabClose = "Close";
 inline constexpr const char* kTabCancel = "Cancel";

@@ -62,6 +62,7 @@ void RunCommands::Run(bool fromToolbar) {
     w.Status().ShowNote(Tr(text::kRunWhileRunning));
     return;
   }
+  if (s_.beforeRun) s_.beforeRun();
   s_.ResetInterpreter();
   w.SetOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? Tone::Ok : Tone::Quiet);
   ClearMark();

@@ -53,6 +53,8 @@ class Session {
   // Set by the features that own them.
   std::function<void()> rebuildPanel;
   std::function<void()> registerFile;  // the file tabs' registration
+  // Just before a run starts (for the recovery copy).
+  std::function<void()> beforeRun;
   // A file was opened or saved (for the recent files).
   std::function<void(const QString& path)> fileUsed;
 

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   QTemporaryDir settingsDir;
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  // Recovery copies go to a scratch folder too.
+  QTemporaryDir recoveryDir;
+  qputenv("OZIVIR_RECOVERY_DIR", recoveryDir.path().toLocal8Bit());
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
   return RUN_ALL_TESTS();

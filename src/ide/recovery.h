@@ -1,0 +1,47 @@
+// Recovery: the editor's unsaved text is copied to the user's recovery
+// folder every 30 seconds and before every run (a run is in this process: a
+// script that brings the IDE down must not take the text with it).  A clean
+// exit removes the copy; the next start offers back any copy whose IDE died.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+namespace oz::ide {
+
+class Session;
+class FileTabs;
+
+class Recovery {
+ public:
+  // Copies go to `folder`; `seconds` between them.
+  Recovery(Session& session, FileTabs& tabs, QString folder, int seconds);
+  ~Recovery();
+
+  // The user's recovery folder: $OZIVIR_RECOVERY_DIR, or "recovery" in the
+  // application's data folder.
+  static QString DefaultFolder();
+
+  // Writes the copy if the editor has unsaved text, removes it otherwise.
+  void SaveNow();
+  // Offers each copy left behind by an IDE that did not exit cleanly.
+  void OfferRestore();
+  // The IDE is leaving properly: no copy is needed.
+  void CleanExit();
+
+  QString OwnCopy() const { return base_ + QStringLiteral(".obx"); }
+
+ private:
+  void Remove(const QString& base);
+
+  Session& s_;
+  FileTabs& tabs_;
+  QString folder_;
+  QString base_;  // this IDE's copy, without extension
+  std::unique_ptr<QLockFile> lock_;
+  QTimer timer_;
+};
+
+}  // namespace oz::ide

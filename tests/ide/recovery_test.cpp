@@ -1,0 +1,128 @@
+// Recovery: unsaved text survives a killed IDE and is offered back at the
+// next start; a clean exit leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "ide/ide.h"
+#include "ide/ide_window.h"
+#include "ide/recovery.h"
+#include "ide/script_editor.h"
+#include "ide/script_text.h"
+#include "ide/session.h"
+#include "scripted_prompts.h"
+
+namespace {
+
+// Each test gets a recovery folder of its own.
+struct RecoveryTest : testing::Test {
+  QTemporaryDir folder;
+  QByteArray before = qgetenv("OZIVIR_RECOVERY_DIR");
+  void SetUp() override { qputenv("OZIVIR_RECOVERY_DIR", folder.path().toLocal8Bit()); }
+  void TearDown() override { qputenv("OZIVIR_RECOVERY_DIR", before); }
+
+  QStringList Copies() const { return QDir(folder.path()).entryList({QStringLiteral("*.obx")}, QDir::Files); }
+};
+
+TEST_F(RecoveryTest, AnIdeThatDiedOffersItsTextBackWithItsPath) {
+  QTemporaryDir files;
+  const QString script = files.filePath("mine.obx");
+  {
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("DEFNUM a\r\n");
+  }
+  {
+    oz::test::ScriptedPrompts prompts;
+    oz::ide::Ide first(prompts);
+    ASSERT_TRUE(first.OpenPath(script));
+    QTest::keyClicks(first.Window().Editor().viewport(), "x = 1 ");
+    first.Recover().SaveNow();
+    ASSERT_EQ(Copies().size(), 1);
+    // Gone without a clean exit.
+  }
+  oz::test::ScriptedPrompts prompts;
+  prompts.answers = {true};
+  oz::ide::Ide next(prompts);
+  next.Recover().OfferRestore();
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0], "Recover unsaved text|The IDE ended without saving " + QDir::toNativeSeparators(script) +
+                                  ". Restore the text it had? (No discards it.)");
+  EXPECT_EQ(oz::ide::EditorBytes(next.Window().Editor()), "x = 1 DEFNUM a\r\n");
+  EXPECT_TRUE(next.Window().Editor().isModified());
+  EXPECT_EQ(next.State().CurrentPath(), script);
+  EXPECT_EQ(next.Window().FileTabs().tabText(next.Window().FileTabs().currentIndex()), "mine");
+  EXPECT_TRUE(Copies().isEmpty()) << "an offered copy is not offered twice";
+}
+
+TEST_F(RecoveryTest, ACleanExitLeavesNothingToOffer) {
+  {
+    oz::test::ScriptedPrompts prompts;
+    prompts.saveChoices = {oz::ide::Prompts::SaveChoice::Discard};
+    oz::ide::Ide first(prompts);
+    first.Window().show();
+    QTest::keyClicks(first.Window().Editor().viewport(), "draft");
+    first.Recover().SaveNow();
+    ASSERT_EQ(Copies().size(), 1);
+    ASSERT_TRUE(first.Window().close());
+  }
+  EXPECT_TRUE(Copies().isEmpty());
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide next(prompts);
+  next.Recover().OfferRestore();
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
+TEST_F(RecoveryTest, TheTextIsCopiedBeforeEveryRun) {
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide ide(prompts);
+  QTest::keyClicks(ide.Window().Editor().viewport(), "DEFNUM n");
+  ide.Window().MenuAction(8)->trigger();
+  ASSERT_EQ(Copies().size(), 1);
+  QFile copy(ide.Recover().OwnCopy());
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), "DEFNUM n");
+}
+
+TEST_F(RecoveryTest, AKilledIdeProcessLosesNoText) {
+  QTemporaryDir config;
+  QProcess ide;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("OZIVIR_NO_NOTICE", "1");
+  env.insert("OZIVIR_RECOVERY_SECONDS", "1");
+  env.insert("OZIVIR_RECOVERY_DIR", folder.path());
+  env.insert("XDG_CONFIG_HOME", config.path());
+  ide.setProcessEnvironment(env);
+  ide.start(QStringLiteral(OZIVIR_PATH), {QStringLiteral("-")});
+  ASSERT_TRUE(ide.waitForStarted(10000));
+  ide.write("DEFNUM precious\r\nprecious = 42\r\n");
+  ide.closeWriteChannel();
+  QElapsedTimer waited;
+  waited.start();
+  while (Copies().isEmpty() && waited.elapsed() < 15000) QTest::qWait(100);
+  ASSERT_EQ(Copies().size(), 1) << "no recovery copy within 15 s";
+  ::kill(pid_t(ide.processId()), SIGKILL);
+  ASSERT_TRUE(ide.waitForFinished(10000));
+
+  oz::test::ScriptedPrompts prompts;
+  prompts.answers = {true};
+  oz::ide::Ide next(prompts);
+  next.Recover().OfferRestore();
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(oz::ide::EditorBytes(next.Window().Editor()), "DEFNUM precious\r\nprecious = 42\r\n");
+  EXPECT_TRUE(next.State().CurrentPath().isEmpty());
+}
+
+}  // namespace
