@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
-oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev
+oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev desktop-file-utils libxml2-utils
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -13,7 +13,9 @@ namespace oz {
 
 namespace {
 
-// The module stands beside the executable.
+// The module stands beside the executable in the build tree, and in the
+// library folder of the installed layout (OZ_MODULE_DIR, relative to the
+// executable's folder).
 std::filesystem::path ModulePath() {
 #ifdef _WIN32
   char self[MAX_PATH] = {};
@@ -21,8 +23,12 @@ std::filesystem::path ModulePath() {
   return std::filesystem::path(self).parent_path() / "ozwindow.dll";
 #else
   std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return self.parent_path() / "ozwindow.so";
+  const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  const std::filesystem::path beside = here / "ozwindow.so";
+#ifdef OZ_MODULE_DIR
+  if (!std::filesystem::exists(beside, ec)) return (here / OZ_MODULE_DIR / "ozwindow.so").lexically_normal();
+#endif
+  return beside;
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 
 #include "ide/file_tabs.h"
 #include "ide/ide.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption noNotice(QStringLiteral("no-notice"), QStringLiteral("Do not show the partner notice."));
   parser.addOption(noNotice);
+  const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                      QStringLiteral("Save a picture of the IDE once it has started, then quit."),
+                                      QStringLiteral("file.png"));
+  parser.addOption(screenshot);
   parser.addPositionalArgument(QStringLiteral("files"),
                                QStringLiteral("Scripts to open (.obx), each in a tab; - reads a new text from "
                                               "standard input."),
@@ -51,6 +56,17 @@ int main(int argc, char** argv) {
     if (!ide.State().CurrentPath().isEmpty()) ide.Tabs().AddNewTab();
     oz::ide::SetEditorBytes(ide.Window().Editor(), in.readAll());
     ide.Window().Editor().setModified(true);
+  }
+  if (parser.isSet(screenshot)) {
+    // A picture of the IDE as it starts, for documentation and install checks.
+    int status = 0;
+    QTimer::singleShot(300, &app, [&] {
+      QApplication::processEvents();
+      status = ide.Window().grab().save(parser.value(screenshot), "PNG") ? 0 : 2;
+      ide.Recover().CleanExit();
+      app.exit(status);
+    });
+    return app.exec();
   }
   ide.Recover().OfferRestore();
   return app.exec();

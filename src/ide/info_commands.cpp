@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "ide/data_paths.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -22,9 +23,6 @@ namespace {
 
 QString Tr(const char* s) { return QString::fromLatin1(s); }
 
-// Where the program's own data files stand: beside the executable.
-QString StartDirectory() { return QCoreApplication::applicationDirPath(); }
-
 void About(Session& s, bool fromToolbar) {
   s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText(fromToolbar));
 }
@@ -32,7 +30,7 @@ void About(Session& s, bool fromToolbar) {
 // Starts a program or opens a file of the program's own; says so in the
 // status bar when it is not there or will not start.
 void StartOwn(Session& s, const char* name, const char* missing) {
-  const QString path = QDir(StartDirectory()).filePath(Tr(name));
+  const QString path = DataPath(Tr(name));
   if (!QFileInfo::exists(path) || !s.prompts.StartProgram(path))
     s.window.Status().ShowNote(Tr(missing).arg(QDir::toNativeSeparators(path)));
 }

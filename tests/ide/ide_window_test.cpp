@@ -152,6 +152,23 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
   EXPECT_EQ(w.ToolAction(21)->toolTip(), "Web Site");
 }
 
+TEST_F(IdeFixture, EveryToolbarButtonShowsWithASharpIcon) {
+  // The suite runs this at scale factors 1, 1.5 and 2.
+  const qreal dpr = w.devicePixelRatioF();
+  const QRect bar = w.Toolbar().rect();
+  for (QAction* a : w.Toolbar().actions()) {
+    if (a->isSeparator()) continue;
+    SCOPED_TRACE(a->toolTip().toStdString());
+    QWidget* button = w.Toolbar().widgetForAction(a);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << "cut off into the toolbar's overflow";
+    EXPECT_TRUE(bar.contains(button->geometry())) << "not whole on the toolbar";
+    // Drawn for the screen's density, not scaled up from a small picture.
+    const QPixmap pm = a->icon().pixmap(w.Toolbar().iconSize(), dpr);
+    EXPECT_EQ(pm.width(), qRound(w.Toolbar().iconSize().width() * dpr));
+  }
+}
+
 TEST_F(IdeFixture, ShortcutsAreTheDesktopsStandardKeys) {
   // Where the desktop defines no standard key, the usual one stands in.
   auto standard = [](QKeySequence::StandardKey k, const char* otherwise) {
