@@ -7,6 +7,8 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace oz {
@@ -16,7 +18,7 @@ namespace {
 // The module stands beside the executable in the build tree, and in the
 // library folder of the installed layout (OZ_MODULE_DIR, relative to the
 // executable's folder).
-std::filesystem::path ModulePath() {
+std::filesystem::path ModuleFile() {
 #ifdef _WIN32
   char self[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -54,13 +56,42 @@ MakeWindowRunnerFn FindEntry(const std::filesystem::path& path, std::string& err
   return entry;
 }
 
+#ifndef _WIN32
+// The module's bytes as a file that exists only in memory, for dlopen.
+std::filesystem::path MemoryFile(const std::string& bytes, std::string& error) {
+  const int fd = int(::syscall(SYS_memfd_create, "ozwindow", 0u));
+  if (fd < 0) {
+    error = "cannot hold the window module in memory";
+    return {};
+  }
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) {
+      error = "cannot hold the window module in memory";
+      return {};
+    }
+    written += size_t(n);
+  }
+  // The descriptor stays open for the life of the process, as the module does.
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+#endif
+
 }  // namespace
+
+std::string WindowModulePath() { return ModuleFile().string(); }
 
 LazyWindowHost::~LazyWindowHost() = default;
 
 RunHost* LazyWindowHost::Load() {
   if (runner_ || !loadError_.empty()) return Loaded();
-  if (MakeWindowRunnerFn make = FindEntry(ModulePath(), loadError_)) {
+  std::filesystem::path path = ModuleFile();
+#ifndef _WIN32
+  if (!moduleBytes_.empty()) path = MemoryFile(moduleBytes_, loadError_);
+#endif
+  MakeWindowRunnerFn make = loadError_.empty() ? FindEntry(path, loadError_) : nullptr;
+  if (make) {
     runner_.reset(make(config_));
     if (interp_) runner_->Attach(*interp_);
   } else {

@@ -9,10 +9,18 @@
 
 namespace oz {
 
+// Where the window module stands: beside the executable in the build tree,
+// in the installed layout's library folder otherwise.
+std::string WindowModulePath();
+
 class LazyWindowHost final : public RunHost {
  public:
   explicit LazyWindowHost(WindowRunnerConfig config) : config_(std::move(config)) {}
   ~LazyWindowHost() override;
+
+  // A built program carries its window module: it is loaded from these
+  // bytes instead of from a file.
+  void UseModuleBytes(std::string bytes) { moduleBytes_ = std::move(bytes); }
 
   void Attach(Interpreter& interp) { interp_ = &interp; }
   // The window side, if a script has needed it.
@@ -39,6 +47,7 @@ class LazyWindowHost final : public RunHost {
   Interpreter* interp_ = nullptr;
   std::unique_ptr<WindowRunner> runner_;
   std::string loadError_;
+  std::string moduleBytes_;
 };
 
 }  // namespace oz

@@ -1,5 +1,6 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,8 +8,11 @@
 #include <vector>
 
 #include "app/lazy_window_host.h"
+#include "app/pack.h"
 #include "app/run_options.h"
+#include "interp/balance_check.h"
 #include "interp/interpreter.h"
+#include "interp/program.h"
 
 namespace {
 
@@ -36,20 +40,67 @@ bool HasDisplay() {
   return false;
 }
 
+std::string SelfPath() {
+  std::error_code ec;
+  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+}
+
+// ozrun --build SCRIPT -o PROGRAM: the script, checked, packed with this
+// runner and its window module into one program.
+int Build(const std::vector<std::string>& args) {
+  std::string script, program;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) program = args[++i];
+    else if (script.empty() && !args[i].empty() && args[i][0] != '-') script = args[i];
+    else return Usage(std::string("--build: unexpected ") + args[i]);
+  }
+  if (script.empty() || program.empty()) {
+    std::cerr << "ozrun: " << oz::kBuildUsage << '\n';
+    return 2;
+  }
+  std::ifstream in(script, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) return Usage("cannot read " + script);
+  oz::Program checked;
+  checked.Load(text.str());
+  int32_t line = 0;
+  if (oz::Status st = oz::CheckIfBalance(checked, line); !st) {
+    std::cerr << "ozrun: nothing built: " << st.error().message << ",line: " << line + 1 << '\n';
+    return 1;
+  }
+  std::string error;
+  if (!oz::WritePacked(SelfPath(), oz::WindowModulePath(), text.str(), program, error)) {
+    std::cerr << "ozrun: nothing built: " << error << '\n';
+    return 1;
+  }
+  std::cout << "built " << program << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  oz::PackedProgram packed;
+  const bool isPacked = oz::ReadPacked(SelfPath(), packed);
+  if (!isPacked && !args.empty() && args[0] == "--build") return Build(args);
+
   oz::RunOptions opt;
   std::string error;
-  if (!oz::ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), opt, error)) return Usage(error);
+  if (!oz::ParseRunOptions(args, opt, error, !isPacked)) return Usage(error);
   std::vector<oz::UserAction> actions;
   if (!oz::ParseUserActions(opt.events, actions, error)) return Usage("--events: " + error);
 
-  std::ifstream in(opt.script, std::ios::binary);
-  if (!in) return Usage("cannot read " + opt.script);
   std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return Usage("cannot read " + opt.script);
+  if (isPacked) {
+    text << packed.script;
+  } else {
+    std::ifstream in(opt.script, std::ios::binary);
+    if (!in) return Usage("cannot read " + opt.script);
+    text << in.rdbuf();
+    if (in.bad()) return Usage("cannot read " + opt.script);
+  }
 
   if (!opt.headless && !HasDisplay()) {
     std::cerr << "ozrun: no display; running headless\n";
@@ -81,7 +132,13 @@ int main(int argc, char** argv) {
   config.argc = &argc;
   config.argv = argv;
   config.headless = opt.headless;
-  config.showError = [](std::string_view message, int line) { std::cerr << message << ",line: " << line << '\n'; };
+  // A built program has no terminal to write its error to: it shows it in a
+  // message box as well, once the run has ended.
+  std::string report;
+  config.showError = [&report](std::string_view message, int line) {
+    std::cerr << message << ",line: " << line << '\n';
+    report = std::string(message) + ",line: " + std::to_string(line);
+  };
   if (opt.headless) {
     config.messageBoxSink = [](std::string_view caption, std::string_view body) {
       std::cout << "MESSAGEBOX " << OneLine(caption) << '|' << OneLine(body) << '\n' << std::flush;
@@ -92,6 +149,7 @@ int main(int argc, char** argv) {
 
   oz::LazyWindowHost host(config);
   hostPtr = &host;
+  if (isPacked) host.UseModuleBytes(std::move(packed.module));
   oz::Interpreter run(host);
   interp = &run;
   host.Attach(run);
@@ -103,6 +161,8 @@ int main(int argc, char** argv) {
     runner->Finish(waiting ? actions : std::vector<oz::UserAction>{});
   }
   lookAtRun();
+  if (isPacked && !report.empty())
+    host.ShowMessage(std::filesystem::path(SelfPath()).filename().string(), report);
   if (screenshotFailed || !host.LoadError().empty()) return 2;
   return stopped ? 1 : 0;
 }

@@ -4,9 +4,13 @@ namespace oz {
 
 const char* const kRunUsage =
     "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] "
-    "[--events LIST] SCRIPT.obx";
+    "[--events LIST] SCRIPT.obx\n"
+    "       ozrun --build SCRIPT.obx -o PROGRAM";
 
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error) {
+const char* const kBuildUsage = "usage: ozrun --build SCRIPT.obx -o PROGRAM";
+
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error,
+                     bool scriptExpected) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& into) {
@@ -28,6 +32,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
     } else if (a.size() > 1 && a[0] == '-') {
       error = "unknown option " + a;
       return false;
+    } else if (!scriptExpected) {
+      error = "this program carries its script; " + a + " is not an option";
+      return false;
     } else if (out.script.empty()) {
       out.script = a;
     } else {
@@ -35,7 +42,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
       return false;
     }
   }
-  if (out.script.empty()) {
+  if (scriptExpected && out.script.empty()) {
     error = "no script given";
     return false;
   }

@@ -16,9 +16,12 @@ struct RunOptions {
   std::string script;
 };
 
-// False with `error` set when the command line is not usable.
-bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+// False with `error` set when the command line is not usable.  A built
+// program carries its script, and takes the options without one.
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error,
+                     bool scriptExpected = true);
 
 extern const char* const kRunUsage;
+extern const char* const kBuildUsage;
 
 }  // namespace oz

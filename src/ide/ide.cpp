@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "ide/build_command.h"
 #include "ide/edit_commands.h"
 #include "ide/file_commands.h"
 #include "ide/file_tabs.h"
@@ -44,6 +45,7 @@ Ide::Ide(Prompts& prompts)
   AttachOptionCommands(*window_);
   RestoreOptions(*window_);
   AttachInfoCommands(*session_);
+  AttachBuildCommand(*session_, *files_);
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());

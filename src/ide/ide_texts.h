@@ -65,10 +65,13 @@ inline constexpr const char* kVersionFromMenu = "version :RC2 1.30 ";
 inline constexpr const char* kVersionFromToolbar = "version :RC2 1.32 ";
 inline constexpr const char* kAuthorLine = "author :%1 ";
 inline constexpr const char* kNoHelp = "No help found at %1";
-inline constexpr const char* kNoBuildTool = "No build tool found at %1";
+inline constexpr const char* kBuildTitle = "Build program";
+inline constexpr const char* kSaveBeforeBuild = "A program is built from the saved file. Save %1 now?";
+inline constexpr const char* kProgramFilter = "Programs (*)";
+inline constexpr const char* kBuilt = "Built %1.";
+inline constexpr const char* kBuildFailed = "Not built: %1";
 inline constexpr const char* kCannotOpenPage = "Cannot open the web page %1";
 inline constexpr const char* kHelpFile = "OBHelpT1.chm";
-inline constexpr const char* kBuildTool = "ExeForge.exe";
 
 // The partner notice, shown at the first start.
 inline constexpr const char* kNoticeTitle = "Orlo Zivir need Partner Developer ";

@@ -66,8 +66,6 @@ void AttachInfoCommands(Session& s) {
   });
   for (QAction* a : {w.MenuAction(menu::Help), w.ToolAction(tool::Help)})
     on(a, [session] { StartOwn(*session, text::kHelpFile, text::kNoHelp); });
-  for (QAction* a : {w.MenuAction(menu::StartBuild), w.ToolAction(tool::Build)})
-    on(a, [session] { StartOwn(*session, text::kBuildTool, text::kNoBuildTool); });
   on(w.ToolAction(tool::Print), [session] { Print(*session); });
 }
 

@@ -1,5 +1,5 @@
-// About, Help, Web Site, Start Build and Print: the commands that show
-// something about the program or hand the script to something outside it.
+// About, Help, Web Site and Print: the commands that show something about
+// the program or hand the script to something outside it.
 #pragma once
 
 #include <QString>

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -520,11 +521,38 @@ TEST_F(Work, AboutHelpBuildAndWebPage) {
   // Help and the build tool are not there yet: the status bar says so.
   w.MenuAction(9)->trigger();
   EXPECT_TRUE(w.Status().Note().startsWith("No help found at ")) << w.Status().Note().toStdString();
-  w.ToolAction(20)->trigger();
-  EXPECT_TRUE(w.Status().Note().startsWith("No build tool found at ")) << w.Status().Note().toStdString();
   EXPECT_EQ(prompts.started.size(), 1u);
   w.ToolAction(24)->trigger();  // Print asks for a printer; cancelled here
   EXPECT_EQ(prompts.asked.back(), "Print");
+}
+
+TEST_F(Work, StartBuildSavesFirstWhenAskedThenBuildsAProgram) {
+  const QString path = Write("game.obx", "DEFNUM x\r\n");
+  ASSERT_TRUE(ide.OpenPath(path));
+  Type("x = 1 ");
+  prompts.answers = {false};  // not saved: nothing is built
+  w.MenuAction(22)->trigger();
+  ASSERT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(prompts.asked[0], "Build program|A program is built from the saved file. Save game now?");
+  EXPECT_EQ(Read(path), "DEFNUM x\r\n");
+
+  prompts.asked.clear();
+  prompts.answers = {true};
+  const QString program = dir.filePath("game-program");
+  prompts.paths = {program};
+  w.ToolAction(20)->trigger();
+  EXPECT_EQ(Read(path), "x = 1 DEFNUM x\r\n");
+  EXPECT_EQ(Output(), "Built " + program + ".");
+  EXPECT_TRUE(QFileInfo(program).isExecutable());
+
+  // A script that does not balance builds nothing, and says why.
+  ed.setText("IF x = 1\r\n");
+  w.MenuAction(6)->trigger();
+  prompts.paths = {dir.filePath("never")};
+  w.MenuAction(22)->trigger();
+  EXPECT_EQ(Output(), "Not built: ozrun: nothing built: Error(IF/ENDIF):IF without ENDIF!,line: 1");
+  EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("never")));
 }
 
 TEST_F(Work, CharactersWithoutAByteAreRefusedWhereTheyComeIn) {

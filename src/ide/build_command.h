@@ -1,0 +1,14 @@
+// Start Build: the script, saved first if it has changes (the user is
+// asked), packed by ozrun into a program of its own, which needs nothing
+// of this project beside it.  The output box says where it went or why
+// nothing was built.
+#pragma once
+
+namespace oz::ide {
+
+class FileCommands;
+class Session;
+
+void AttachBuildCommand(Session& session, FileCommands& files);
+
+}  // namespace oz::ide
