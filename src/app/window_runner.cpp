@@ -41,9 +41,9 @@ class QtWindowRunner final : public WindowRunner {
     if (host_.Window()) host_.Window()->close();  // as a user would
   }
 
-  bool SaveScreenshot(const std::string& path) const override {
-    const ScriptWindow* w = host_.Window();
-    return w && w->ClientImage().save(QString::fromLocal8Bit(path.c_str()), "PNG");
+  bool SaveScreenshot(const std::string& path) override {
+    ScriptWindow* w = host_.Window();
+    return w && w->ClientPicture().save(QString::fromLocal8Bit(path.c_str()), "PNG");
   }
 
  private:

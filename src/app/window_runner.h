@@ -38,7 +38,7 @@ class WindowRunner {
   virtual void Finish(const std::vector<UserAction>& actions) = 0;
   // The window's client area as a PNG file; false when there is no window
   // or the file cannot be written.
-  virtual bool SaveScreenshot(const std::string& path) const = 0;
+  virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 
 // The module's one entry point, found by this name.

@@ -105,6 +105,31 @@ inline constexpr std::string_view kMissingParamsAfterRgb = "Error:Missing parame
 inline constexpr std::string_view kRgbNotFound = "Error:Keyword 'RGB' not found!";
 inline constexpr std::string_view kWrongParamsAfterPrint = "Error:Wrong parametars after PRINT!";
 
+// Controls
+inline constexpr std::string_view kIdVariableForIdNotFound = "Error:Variable for ID,Not Found!'{}'";
+inline constexpr std::string_view kControlIdErrorCaption = "Control ID Error";
+inline constexpr std::string_view kWindowNotOpenAtLine = "Window Not Open ,line: {}";
+inline constexpr std::string_view kDuplicateId = "Error:Duplicate ID!";
+inline constexpr std::string_view kInvalidId = "Error:Invalid ID!";
+inline constexpr std::string_view kControlTypeNotDefine = "Error:Control Type Not Define!";
+inline constexpr std::string_view kControlStyleNotDefine = "Error:Control Style Not Define!";
+inline constexpr std::string_view kInvalidControl = "Error:Invalid Control!";
+inline constexpr std::string_view kInvalidControlParams = "Error:Invalid Control Parametars!";
+inline constexpr std::string_view kDimensionVariableNotFound = "Error:Variable for dimension,Not Found!";
+inline constexpr std::string_view kBrowserNotAvailable = "Error:WBROWSER is not available in this version!";
+inline constexpr std::string_view kIdVaribleNotFound = "Error(ID):Varible Not Found!'{}'";
+inline constexpr std::string_view kIdVariableNotFoundLower = "Error(ID):Variable not found!'{}'";
+inline constexpr std::string_view kVaribleNotFound = "Error:Varible Not Found!'{}'";
+inline constexpr std::string_view kIdControlNotFound = "Error(ID):Control Not Found!";
+inline constexpr std::string_view kIdInvalidId = "Error(ID):Invalid ID!'{}'";
+inline constexpr std::string_view kControlNotFoundLower = "Error:Control not found!";
+inline constexpr std::string_view kIdNotFound = "Error: ID Not Found!";
+inline constexpr std::string_view kStringMissingOrInvalidOne = "1.Error:String missing or invalid!";
+inline constexpr std::string_view kStStringVariableNotFound = "Error(ST):String Variable Not Found!'{}'";
+inline constexpr std::string_view kMissingStringVariable = "Error: Missing String Variable!";
+inline constexpr std::string_view kGsVariableNotFound = "GS-Error:Variable Not Found!'{}'";
+inline constexpr std::string_view kMissingParametar = "Error: Missing parametar!";
+
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);

@@ -14,7 +14,7 @@ namespace oz {
 namespace {
 
 // The shape of a string assignment, which its text alone decides.
-enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, Left, Right, Mid, Trim, MaybeCopy, Nothing };
+enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, GetText, Left, Right, Mid, Trim, MaybeCopy, Nothing };
 
 // A whole-number word of LEFT$, RIGHT$ and MID$: a literal (truncated VAL)
 // or a numeric variable's value, truncated.
@@ -119,6 +119,10 @@ AssignCache::AssignCache(const Statement& st) {
     return;
   }
   const std::string upper3 = Upper(w(3));
+  if (upper3 == "GETTEXT") {
+    form = StringForm::GetText;
+    return;
+  }
   if (upper3 == "TRIM$") {
     form = StringForm::Trim;
     return;
@@ -168,6 +172,21 @@ Status Substring(Interpreter& m, const AssignCache& c) {
   if (start > len) Store(vars, c.w1, {});
   else if (count < 0 || count > len - start + 1) Store(vars, c.w1, t.substr(size_t(start - 1)));
   else Store(vars, c.w1, t.substr(size_t(start - 1), size_t(count)));
+  return Ok();
+}
+
+// LET s = GETTEXT id: a control's text (the ID rounded to nearest).
+Status GetText(Interpreter& m, const AssignCache& c) {
+  const std::string_view word = c.w4.name;
+  if (word.empty()) return Status::Error(msg::kMissingParametar);
+  float v = 0.0f;
+  if (StartsDigit(word)) v = ToSingle(Val(word));
+  else m.vars().GetNumericValue(word, v);
+  WindowHost* window = m.host().Window();
+  const std::optional<std::string> text = window ? window->Controls().Text(RoundToInt(v)) : std::nullopt;
+  if (!text) return Status::Error(msg::kIdNotFound);
+  if (!m.vars().HasString(c.w1.Get(m.vars()))) return Status::Error(msg::Format(msg::kGsVariableNotFound, c.w1.name));
+  Store(m.vars(), c.w1, *text);
   return Ok();
 }
 
@@ -223,6 +242,8 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
     case StringForm::Trim:
       Store(vars, c.w1, Trim(m.GetStringValue(c.w4)));
       return Ok();
+    case StringForm::GetText:
+      return GetText(m, c);
     case StringForm::MaybeCopy: {
       const VariableStore::Id from = vars.Find(c.literal);
       if (vars.HasString(from)) Store(vars, c.target, std::string(vars.String(from)));

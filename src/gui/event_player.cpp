@@ -1,6 +1,9 @@
 #include "gui/event_player.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -8,6 +11,7 @@
 #include <QTimerEvent>
 
 #include "gui/key_codes.h"
+#include "gui/qt_text.h"
 #include "gui/qt_run_host.h"
 
 namespace oz {
@@ -43,6 +47,63 @@ void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, const UserActi
   QCoreApplication::sendEvent(w, &e);
 }
 
+// A click, a double click or typing on control `id`, as the user would.
+void OnControl(ScriptWindow& w, const UserAction& a) {
+  QWidget* c = w.ScriptControlsOf().Widget(a.numbers[0]);
+  if (!c) return;
+  auto click = [](QWidget* target, QPoint at, bool twice) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+    if (!twice) return;
+    QMouseEvent again(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &again);
+    QCoreApplication::sendEvent(target, &release);
+  };
+  switch (a.verb) {
+    case ActionVerb::Click: click(c, c->rect().center(), false); break;
+    case ActionVerb::Select:
+    case ActionVerb::DoubleClick: {
+      const bool twice = a.verb == ActionVerb::DoubleClick;
+      const int index = a.numbers[1];
+      if (auto* list = qobject_cast<QListWidget*>(c)) {
+        if (QListWidgetItem* item = list->item(index)) {
+          list->scrollToItem(item);
+          click(list->viewport(), list->visualItemRect(item).center(), twice);
+        }
+      } else if (auto* tree = qobject_cast<QTreeWidget*>(c)) {
+        if (QTreeWidgetItem* item = tree->topLevelItem(index)) {
+          tree->scrollToItem(item);
+          click(tree->viewport(), tree->visualItemRect(item).center(), twice);
+        }
+      } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        // The drop-down list is a popup of its own; the choice is what reaches
+        // the script.
+        if (index >= 0 && index < combo->count()) {
+          combo->setCurrentIndex(index);
+          emit combo->activated(index);
+        }
+      }
+      break;
+    }
+    case ActionVerb::Type: {
+      c->setFocus();
+      for (QChar ch : ToQt(a.text)) {
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(c, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(c, &up);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
 }  // namespace
 
 void PlayUserActions(QtRunHost& host, const std::vector<UserAction>& actions) {
@@ -76,6 +137,10 @@ void PlayUserActions(QtRunHost& host, const std::vector<UserAction>& actions) {
       case ActionVerb::VScroll: Scroll(w->ScrollBar(Qt::Vertical), a); break;
       case ActionVerb::HScroll: Scroll(w->ScrollBar(Qt::Horizontal), a); break;
       case ActionVerb::Close: w->close(); break;
+      case ActionVerb::Click:
+      case ActionVerb::Select:
+      case ActionVerb::DoubleClick:
+      case ActionVerb::Type: OnControl(*w, a); break;
     }
     QCoreApplication::processEvents();
   }

@@ -55,7 +55,9 @@ Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
 }
 
 ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
-    : QWidget(nullptr, FlagsFor(request.style)), callbacks_(std::move(callbacks)) {
+    : QWidget(nullptr, FlagsFor(request.style)),
+      callbacks_(std::move(callbacks)),
+      controls_(*this, [this](int32_t id, int32_t code) { Send(ScriptEvent{EventKind::Control, id, code}); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -144,6 +146,12 @@ AreaSize ScriptWindow::ClientSize() const {
 }
 
 QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
+
+QImage ScriptWindow::ClientPicture() {
+  QImage picture = grab(ClientRect()).toImage().convertToFormat(QImage::Format_RGB32);
+  picture.setDevicePixelRatio(1);
+  return picture;
+}
 
 void ScriptWindow::StartTimer(int32_t milliseconds) {
   StopTimer();

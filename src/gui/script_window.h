@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 
+#include "gui/script_controls.h"
 #include "interp/events.h"
 #include "interp/window_host.h"
 #include "interp/scrolling.h"
@@ -43,8 +44,10 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   // Size and place as a script asks: the frame's top-left at (left, top),
   // the window's area (its scroll bars included) width by height.
   void Place(int32_t left, int32_t top, int32_t width, int32_t height);
-  // The image cut to the client area, as the user sees it.
+  // The image cut to the client area (what the script drew).
   QImage ClientImage() const;
+  // The client area as the user sees it: the drawing with the controls on it.
+  QImage ClientPicture();
   const QImage& Image() const { return image_; }
   const QFont& TextFont() const { return font_; }
 
@@ -67,6 +70,8 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   void Repaint() override { FlushDrawing(); }
   void StartTimer(int32_t milliseconds) override;
   void StopTimer() override;
+  ControlsHost& Controls() override { return controls_; }
+  ScriptControls& ScriptControlsOf() { return controls_; }
 
   // ScriptCanvas
   void SetPixel(int32_t x, int32_t y, Color c) override;
@@ -100,6 +105,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   void LayOutScrollBars();
 
   Callbacks callbacks_;
+  ScriptControls controls_;
   QImage image_;
   Color background_ = kWhite;
   QFont font_;

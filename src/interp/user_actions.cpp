@@ -25,11 +25,13 @@ constexpr Verb kVerbs[] = {
     {"lbuttonup", ActionVerb::LeftUp, 2, 2},    {"rbuttondown", ActionVerb::RightDown, 2, 2},
     {"rbuttonup", ActionVerb::RightUp, 2, 2},   {"resize", ActionVerb::Resize, 2, 2},
     {"vscroll", ActionVerb::VScroll, 0, 1},     {"hscroll", ActionVerb::HScroll, 0, 1},
-    {"close", ActionVerb::Close, 0, 0},
+    {"close", ActionVerb::Close, 0, 0},         {"click", ActionVerb::Click, 1, 1},
+    {"select", ActionVerb::Select, 2, 2},       {"dblclick", ActionVerb::DoubleClick, 2, 2},
+    {"type", ActionVerb::Type, 1, 1},
 };
 
-// Verbs of the runner's list that need controls or menus.
-constexpr std::string_view kNotYet[] = {"click", "select", "dblclick", "type", "menu"};
+// Verbs of the runner's list that need menus.
+constexpr std::string_view kNotYet[] = {"menu"};
 
 constexpr std::pair<std::string_view, ScrollCode> kScrollCodes[] = {
     {"lineup", ScrollCode::LineUp},           {"linedown", ScrollCode::LineDown},
@@ -63,7 +65,7 @@ bool ParseOne(const std::vector<std::string_view>& words, UserAction& a, std::st
   if (!verb) {
     for (std::string_view v : kNotYet) {
       if (name == v) {
-        error = "'" + name + "' needs controls or menus, which this build does not have";
+        error = "'" + name + "' needs menus, which this build does not have";
         return false;
       }
     }
@@ -76,6 +78,24 @@ bool ParseOne(const std::vector<std::string_view>& words, UserAction& a, std::st
     a.virtualKey = words.size() == 2 ? KeyCodeOf(words[1]) : -1;
     if (a.virtualKey < 0) error = "'key' takes one key name, such as <ESC> or <A>";
     return a.virtualKey >= 0;
+  }
+  if (a.verb == ActionVerb::Type) {
+    // type ID TEXT: the text is the rest of the action, blanks folded to one.
+    for (size_t k = 2; k < words.size(); ++k) {
+      if (k > 2) a.text += ' ';
+      a.text += words[k];
+    }
+    if (words.size() < 3) {
+      error = "'type' takes a control ID and the text to type";
+      return false;
+    }
+    int id = 0;
+    if (!ToInt(words[1], id)) {
+      error = "'" + std::string(words[1]) + "' is not a whole number";
+      return false;
+    }
+    a.numbers.push_back(id);
+    return true;
   }
   if (a.verb == ActionVerb::VScroll || a.verb == ActionVerb::HScroll) {
     if (words.size() < 2) {

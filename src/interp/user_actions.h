@@ -2,7 +2,8 @@
 // --events): actions separated by ";", each a verb and its words:
 //   timer N | key NAME | mousemove X Y | lbuttondown X Y | lbuttonup X Y |
 //   rbuttondown X Y | rbuttonup X Y | resize W H | vscroll CODE [POS] |
-//   hscroll CODE [POS] | close
+//   hscroll CODE [POS] | click ID | select ID INDEX | dblclick ID INDEX |
+//   type ID TEXT | close
 // where CODE is lineup, linedown, pageup, pagedown, thumbposition or
 // thumbtrack, and NAME a SUBKEYDOWN key name such as <ESC>.
 #pragma once
@@ -17,6 +18,7 @@ namespace oz {
 
 enum class ActionVerb {
   Timer, Key, MouseMove, LeftDown, LeftUp, RightDown, RightUp, Resize, VScroll, HScroll, Close,
+  Click, Select, DoubleClick, Type,
 };
 
 struct UserAction {
@@ -24,6 +26,7 @@ struct UserAction {
   std::vector<int> numbers;  // the verb's numeric words (a scroll's position)
   int virtualKey = -1;       // key: the key's virtual-key code
   ScrollCode scroll = ScrollCode::LineUp;
+  std::string text;  // type: the text typed (the rest of the action's words)
 };
 
 // False with `error` set when the list holds something that cannot be played.

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "interp/controls_host.h"
+
 namespace oz {
 
 // A colour as scripts write it: red | green << 8 | blue << 16.
@@ -68,6 +70,8 @@ class WindowHost {
   // The window's one timer; each tick reaches the interpreter as an event.
   virtual void StartTimer(int32_t milliseconds) = 0;
   virtual void StopTimer() = 0;
+  // The window's controls.
+  virtual ControlsHost& Controls() = 0;
 };
 
 }  // namespace oz

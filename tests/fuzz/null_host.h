@@ -7,6 +7,37 @@
 
 namespace oz::fuzz {
 
+class NullControls final : public ControlsHost {
+ public:
+  void Create(const ControlRequest& r) override { last_ = r.id; }
+  bool Exists(int32_t id) const override { return id == last_; }
+  std::optional<ControlKind> KindOf(int32_t id) const override {
+    return Exists(id) ? std::optional<ControlKind>(ControlKind::ListBox) : std::nullopt;
+  }
+  void SetText(int32_t, std::string_view) override {}
+  std::optional<std::string> Text(int32_t id) const override {
+    return Exists(id) ? std::optional<std::string>("") : std::nullopt;
+  }
+  void AddItem(int32_t, std::string_view) override {}
+  void InsertItem(int32_t, int32_t, std::string_view) override {}
+  void DeleteItem(int32_t, int32_t) override {}
+  std::string Item(int32_t, int32_t) const override { return {}; }
+  std::optional<int32_t> ItemCount(int32_t id) const override { return Exists(id) ? std::optional<int32_t>(0) : std::nullopt; }
+  std::optional<int32_t> Selected(int32_t id) const override { return Exists(id) ? std::optional<int32_t>(-1) : std::nullopt; }
+  void ClearItems(int32_t) override {}
+  std::optional<int32_t> LineCount(int32_t id) const override { return Exists(id) ? std::optional<int32_t>(1) : std::nullopt; }
+  std::optional<std::string> Line(int32_t id, int32_t) const override {
+    return Exists(id) ? std::optional<std::string>("") : std::nullopt;
+  }
+  std::optional<int32_t> CheckState(int32_t id) const override { return Exists(id) ? std::optional<int32_t>(0) : std::nullopt; }
+  void SetCheckState(int32_t, bool) override {}
+  void SetVisible(int32_t, bool) override {}
+  void Move(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+
+ private:
+  int32_t last_ = -1;
+};
+
 class NullWindow final : public WindowHost, public ScriptCanvas {
  public:
   void SetCaption(std::string_view) override {}
@@ -16,6 +47,7 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
   void Repaint() override {}
   void StartTimer(int32_t) override {}
   void StopTimer() override {}
+  ControlsHost& Controls() override { return controls_; }
 
   void SetPixel(int32_t, int32_t, Color) override {}
   void Line(int32_t, int32_t, int32_t, int32_t, Color) override {}
@@ -24,6 +56,9 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
   void FloodFill(int32_t, int32_t, Color) override {}
   int32_t Text(int32_t, int32_t, std::string_view, Color, Color) override { return 0; }
   void FillBackground(Color) override {}
+
+ private:
+  NullControls controls_;
 };
 
 class NullHost final : public RunHost {

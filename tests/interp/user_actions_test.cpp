@@ -17,7 +17,12 @@ TEST(UserActions, ParseErrorsNameTheProblem) {
       {"vscroll", "'vscroll' takes a scroll code"},
       {"hscroll up", "unknown scroll code 'up'"},
       {"vscroll lineup 3 4", "'vscroll' takes 0 or 1 number(s)"},
-      {"click 101", "'click' needs controls or menus, which this build does not have"},
+      {"menu 3", "'menu' needs menus, which this build does not have"},
+      {"click", "'click' takes 1 number(s)"},
+      {"select 101", "'select' takes 2 number(s)"},
+      {"dblclick 101 x", "'x' is not a whole number"},
+      {"type 101", "'type' takes a control ID and the text to type"},
+      {"type box hello", "'box' is not a whole number"},
       {"fly", "unknown event 'fly'"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,317 @@
+// WCONTROL and the commands on controls: text, list items, selection, lines,
+// check state, visibility and size.  Each resolves its words in the written
+// order, then finds the control by ID; a control that is not there makes
+// most of them do nothing.
+#include <array>
+#include <optional>
+
+#include "base/messages.h"
+#include "base/text.h"
+#include "commands/params.h"
+#include "interp/handlers.h"
+#include "interp/interpreter.h"
+
+namespace oz {
+
+namespace {
+
+// The open window's controls; null when no window exists to hold any.
+ControlsHost* ControlsOf(Interpreter& m) {
+  WindowHost* w = m.host().Window();
+  return w ? &w->Controls() : nullptr;
+}
+
+// A whole-number word: a literal starting with a digit (truncated) or a
+// numeric variable (rounded).  Otherwise `message` with the word.
+Status ReadNumberWord(Interpreter& m, std::string_view word, std::string_view message, int32_t& out) {
+  if (!ReadWhole(m.vars(), word, out)) return Status::Error(msg::Format(message, word));
+  return Ok();
+}
+
+// The text between the line's first and second double quote.
+std::optional<std::string_view> Quoted(std::string_view line) {
+  const size_t q1 = line.find('"');
+  const size_t q2 = q1 == std::string_view::npos ? q1 : line.find('"', q1 + 1);
+  if (q2 == std::string_view::npos) return std::nullopt;
+  return line.substr(q1 + 1, q2 - q1 - 1);
+}
+
+// An item's text: a quoted literal on the line, or a string variable.
+std::string ItemText(Interpreter& m, const Statement& st, std::string_view word) {
+  if (!word.empty() && word[0] == '"') return std::string(Quoted(st.text).value_or(std::string_view{}));
+  return m.GetStringValue(word);
+}
+
+Status StoreNumber(Interpreter& m, std::string_view name, int32_t value, std::string_view message) {
+  if (!m.vars().SetNumericValue(name, value)) return Status::Error(msg::Format(message, name));
+  return Ok();
+}
+
+Status StoreString(Interpreter& m, std::string_view name, std::string_view value, std::string_view message) {
+  if (!m.vars().SetStringValue(name, value)) return Status::Error(msg::Format(message, name));
+  return Ok();
+}
+
+struct StyleWord {
+  std::string_view word;
+  ControlStyle style;
+  int fontPoints;
+};
+
+struct TypeWord {
+  std::string_view word;
+  ControlKind kind;
+  std::array<StyleWord, 4> styles;
+};
+
+constexpr TypeWord kTypes[] = {
+    {"WBUTTON", ControlKind::Button,
+     {{{"SYS_TYPE", ControlStyle::SystemButton, 8}, {"FLAT_TYPE", ControlStyle::FlatButton, 8},
+       {"XP_TYPE", ControlStyle::ThemedButton, 8}, {"BMP_TYPE", ControlStyle::BitmapButton, 0}}}},
+    {"WEDITBOX", ControlKind::EditBox,
+     {{{"CLASSIC", ControlStyle::ClassicEdit, 0}, {"FLAT", ControlStyle::FlatEdit, 8},
+       {"MULTILINE", ControlStyle::MultiLineEdit, 0}}}},
+    {"WRICHEDIT", ControlKind::RichEdit,
+     {{{"SINGLE", ControlStyle::SingleLineRich, 0}, {"MULTILINE", ControlStyle::MultiLineRich, 0}}}},
+    {"WCOMBOBOX", ControlKind::ComboBox,
+     {{{"DROPLIST", ControlStyle::DropList, 9}, {"DROPDOWN", ControlStyle::DropDown, 9}}}},
+    {"WLISTBOX", ControlKind::ListBox,
+     {{{"LSORT", ControlStyle::SortedList, 8}, {"LSTANDARD", ControlStyle::StandardList, 8},
+       {"LSTANDARD|LNOTIFY", ControlStyle::NotifyList, 8}}}},
+    {"WSCROLLBAR", ControlKind::ScrollBar,
+     {{{"HSCROLL", ControlStyle::Horizontal, 0}, {"VSCROLL", ControlStyle::Vertical, 0}}}},
+    {"WLISTVIEW", ControlKind::ListView,
+     {{{"NORMAL", ControlStyle::ReportView, 0}, {"FULLSELECT", ControlStyle::FullRowSelect, 0},
+       {"EXTENDED", ControlStyle::ExtendedView, 0}}}},
+    {"WCHECKBOX", ControlKind::CheckBox,
+     {{{"BORDER", ControlStyle::Bordered, 8}, {"NORMAL", ControlStyle::Plain, 8}, {"FLAT", ControlStyle::FlatCheck, 8}}}},
+    {"WRADIOBUTTON", ControlKind::RadioButton,
+     {{{"BORDER", ControlStyle::Bordered, 8}, {"NORMAL", ControlStyle::Plain, 8}}}},
+    {"WSTATICBOX", ControlKind::StaticBox,
+     {{{"BORDER", ControlStyle::Bordered, 8}, {"NORMAL", ControlStyle::Plain, 8}, {"BITMAP", ControlStyle::Bitmap, 0}}}},
+};
+
+constexpr std::string_view kBrowser = "WBROWSER";
+
+}  // namespace
+
+Status CmdWControl(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  const std::string type = Upper(w[1]);
+  const bool browser = type == kBrowser;
+  int32_t id = 0;
+  if (!browser) {
+    if (Status s = ReadNumberWord(m, w[7], msg::kIdVariableForIdNotFound, id); !s) return s;
+  }
+  if (!m.window().active) {
+    // The window was closed (CLOSEWIN or an error): a box says so, and the
+    // run ends where it stands.
+    m.host().ShowMessage(msg::kControlIdErrorCaption,
+                         msg::Format(msg::kWindowNotOpenAtLine, NumberText(m.state().currentLine + 1, 0)));
+    return Status::Silent();
+  }
+  ControlsHost* controls = ControlsOf(m);
+  if (!browser) {
+    if (controls && controls->Exists(id)) return Status::Error(msg::kDuplicateId);
+    if (id <= 99) return Status::Error(msg::kInvalidId);
+  }
+  if (w[1].empty()) return Status::Error(msg::kControlTypeNotDefine);
+  if (w[6].empty()) return Status::Error(msg::kControlStyleNotDefine);
+  const TypeWord* t = nullptr;
+  for (const TypeWord& candidate : kTypes)
+    if (candidate.word == type) t = &candidate;
+  if (!t && !browser) return Status::Error(msg::kInvalidControl);
+  for (int k = 2; k <= 5; ++k)
+    if (w[k].empty()) return Status::Error(msg::kInvalidControlParams);
+  ControlRequest r{};
+  int32_t* const fields[] = {&r.left, &r.top, &r.width, &r.height};
+  bool any = false;
+  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 2], *fields[k]);
+  if (!any) return Status::Error(msg::kDimensionVariableNotFound);
+  if (browser) return Status::Error(msg::kBrowserNotAvailable);
+  // A style word the type does not know makes nothing, and says nothing.
+  for (const StyleWord& s : t->styles) {
+    if (s.word.empty() || s.word != w[6]) continue;
+    r.kind = t->kind;
+    r.style = s.style;
+    r.id = id;
+    r.fontPoints = s.fontPoints;
+    if (controls) controls->Create(r);
+  }
+  return Ok();
+}
+
+Status CmdSetText(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVariableNotFoundLower, id); !s) return s;
+  const std::string_view word = w[2];
+  std::string text;
+  if (word.empty() || word == " ") return Status::Error(msg::kStringMissingOrInvalidOne);
+  if (word[0] == '"') {
+    const std::optional<std::string_view> quoted = Quoted(st.text);
+    if (!quoted) return Status::Error(msg::kInvalidString);
+    text = *quoted;
+  } else if (word[0] == '(') {
+    float v = 0;
+    if (Status s = m.EvalExpr(word, v); !s) return s;
+    text = NumberText(v, m.decimals());
+  } else if (const std::string* s = m.vars().GetString(word)) {
+    text = *s;
+  } else if (const std::string* l = m.vars().GetLongString(word)) {
+    text = *l;
+  } else {
+    return Status::Error(msg::Format(msg::kStStringVariableNotFound, word));
+  }
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Status::Error(msg::kControlNotFoundLower);
+  controls->SetText(id, text);
+  return Ok();
+}
+
+Status CmdGetLongText(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (w[2].empty()) return Status::Error(msg::kMissingStringVariable);
+  if (!m.vars().GetLongString(w[2])) return Status::Error(msg::Format(msg::kGsVariableNotFound, w[2]));
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<std::string> text = controls ? controls->Text(id) : std::nullopt;
+  if (!text) return Status::Error(msg::kIdNotFound);
+  m.vars().SetLongStringValue(w[2], *text);
+  return Ok();
+}
+
+Status CmdClearControl(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Status::Error(msg::kIdNotFound);
+  controls->SetText(id, {});
+  return Ok();
+}
+
+Status CmdAddString(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  const std::string text = ItemText(m, st, st.words[2]);
+  if (ControlsHost* controls = ControlsOf(m)) controls->AddItem(id, text);
+  return Ok();
+}
+
+Status CmdInsertString(Interpreter& m, const Statement& st) {
+  int32_t id = 0, index = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, index); !s) return s;
+  const std::string text = ItemText(m, st, st.words[3]);
+  if (ControlsHost* controls = ControlsOf(m)) controls->InsertItem(id, index, text);
+  return Ok();
+}
+
+Status CmdGetString(Interpreter& m, const Statement& st) {
+  int32_t id = 0, index = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, index); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Ok();
+  return StoreString(m, st.words[3], controls->Item(id, index), msg::kVariableNotFoundTitle);
+}
+
+Status CmdDeleteItem(Interpreter& m, const Statement& st) {
+  int32_t id = 0, index = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, index); !s) return s;
+  if (ControlsHost* controls = ControlsOf(m)) controls->DeleteItem(id, index);
+  return Ok();
+}
+
+Status CmdGetSelected(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> selected = controls ? controls->Selected(id) : std::nullopt;
+  if (!selected) return Ok();
+  return StoreNumber(m, st.words[2], *selected, msg::kVariableNotFoundTitle);
+}
+
+Status CmdGetItemCount(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> count = controls ? controls->ItemCount(id) : std::nullopt;
+  if (!count) return Status::Error(msg::kIdControlNotFound);
+  return StoreNumber(m, st.words[2], *count, msg::kVaribleNotFound);
+}
+
+Status CmdLbResetContent(Interpreter& m, const Statement& st) {
+  // The ID is the literal in word 1, as the list box reset always read it.
+  const int32_t id = TruncToInt(Val(st.words[1]));
+  if (ControlsHost* controls = ControlsOf(m)) controls->ClearItems(id);
+  return Ok();
+}
+
+Status CmdGetLineCount(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> count = controls ? controls->LineCount(id) : std::nullopt;
+  if (!count) return Status::Error(msg::kIdControlNotFound);
+  return StoreNumber(m, st.words[2], *count, msg::kVaribleNotFound);
+}
+
+Status CmdGetLine(Interpreter& m, const Statement& st) {
+  int32_t id = 0, line = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, line); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<std::string> text = controls ? controls->Line(id, line) : std::nullopt;
+  if (!text) return Status::Error(msg::kIdControlNotFound);
+  return StoreString(m, st.words[3], *text, msg::kVaribleNotFound);
+}
+
+Status CmdGetState(Interpreter& m, const Statement& st) {
+  if (st.words[1].empty() || st.words[2].empty()) return Status::Error(msg::kWrongNumberOfParamsTitle);
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> state = controls ? controls->CheckState(id) : std::nullopt;
+  if (!state) return Status::Error(msg::kIdControlNotFound);
+  return StoreNumber(m, st.words[2], *state, msg::kVaribleNotFound);
+}
+
+Status CmdSetState(Interpreter& m, const Statement& st) {
+  int32_t id = 0, state = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, state); !s) return s;
+  if (ControlsHost* controls = ControlsOf(m)) controls->SetCheckState(id, state != 0);
+  return Ok();
+}
+
+Status CmdShowControl(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (id < 100) return Status::Error(msg::Format(msg::kIdInvalidId, st.words[1]));
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Status::Error(msg::kIdControlNotFound);
+  if (st.words[2] == "<HIDE>") controls->SetVisible(id, false);
+  else if (st.words[2] == "<SHOW>") controls->SetVisible(id, true);
+  return Ok();
+}
+
+Status CmdSetControlSize(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  for (int k = 1; k <= 5; ++k)
+    if (w[k].empty()) return Status::Error(msg::kWrongNumberOfParamsTitle);
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  int32_t box[4] = {0, 0, 0, 0};
+  bool any = false;
+  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 2], box[k]);
+  if (!any) return Status::Error(msg::kParamsVariableNotFound);
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Status::Error(msg::kIdControlNotFound);
+  controls->Move(id, box[0], box[1], box[2], box[3]);
+  return Ok();
+}
+
+}  // namespace oz
