@@ -122,6 +122,12 @@ void LazyWindowHost::CloseWindow() {
   if (RunHost* h = Loaded()) h->CloseWindow();
 }
 
+std::string LazyWindowHost::StartFolder() const {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : (self.parent_path() / "").string();
+}
+
 WindowHost* LazyWindowHost::Window() const {
   const RunHost* h = Loaded();
   return h ? h->Window() : nullptr;

@@ -36,6 +36,8 @@ class LazyWindowHost final : public RunHost {
   // The window side's own window: everything a script does to its window
   // goes straight there, whatever the window side learns to do.
   WindowHost* Window() const override;
+  // The folder of the program itself (a built program's own folder).
+  std::string StartFolder() const override;
 
  private:
   // The window side's host once it is loaded; null until then, or when it

@@ -129,6 +129,16 @@ inline constexpr std::string_view kStStringVariableNotFound = "Error(ST):String 
 inline constexpr std::string_view kMissingStringVariable = "Error: Missing String Variable!";
 inline constexpr std::string_view kGsVariableNotFound = "GS-Error:Variable Not Found!'{}'";
 inline constexpr std::string_view kMissingParametar = "Error: Missing parametar!";
+inline constexpr std::string_view kIdVariableNotFoundTitle = "Error(ID):Variable Not Found!'{}'";
+inline constexpr std::string_view kSrIdNotFound = "Error(SR):ID Not Found!";
+inline constexpr std::string_view kWrongNumberOfParameters = "Error:Wrong number of parameters!";
+inline constexpr std::string_view kKeywordRgbNotFound = "Error:Keyword 'RGB' Not found!";
+inline constexpr std::string_view kInvalidControlId = "Error:Invalid control ID!";
+inline constexpr std::string_view kInvalidStringThree = "3.Error:Invalid String!";
+inline constexpr std::string_view kAmpersandStringMissing = "Operator '&' exists,string after missing or space is to big!";
+inline constexpr std::string_view kStringAfterAmpersandNotFound = "Error:String Variable after '&' ,Not Found!'{}'";
+inline constexpr std::string_view kSt2StringVariableNotFound = "Error(ST2):String Variable Not Found!'{}'";
+inline constexpr std::string_view kControlNotFoundBare = "Control not found!";
 
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.

@@ -185,7 +185,6 @@ Status GetText(Interpreter& m, const AssignCache& c) {
   WindowHost* window = m.host().Window();
   const std::optional<std::string> text = window ? window->Controls().Text(RoundToInt(v)) : std::nullopt;
   if (!text) return Status::Error(msg::kIdNotFound);
-  if (!m.vars().HasString(c.w1.Get(m.vars()))) return Status::Error(msg::Format(msg::kGsVariableNotFound, c.w1.name));
   Store(m.vars(), c.w1, *text);
   return Ok();
 }

@@ -2,6 +2,7 @@
 // check state, visibility and size.  Each resolves its words in the written
 // order, then finds the control by ID; a control that is not there makes
 // most of them do nothing.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -311,6 +312,212 @@ Status CmdSetControlSize(Interpreter& m, const Statement& st) {
   ControlsHost* controls = ControlsOf(m);
   if (!controls || !controls->Exists(id)) return Status::Error(msg::kIdControlNotFound);
   controls->Move(id, box[0], box[1], box[2], box[3]);
+  return Ok();
+}
+
+}  // namespace oz
+
+namespace oz {
+
+namespace {
+
+// A word whose literals start with one of `digits` (truncated), or a
+// numeric variable (rounded); false for any other word.
+bool ReadWholeFrom(const VariableStore& vars, std::string_view word, std::string_view digits, int32_t& out) {
+  if (!word.empty() && digits.find(word[0]) != std::string_view::npos) {
+    out = TruncToInt(Val(word));
+    return true;
+  }
+  if (!StartsName(word)) return false;
+  float v = 0.0f;
+  vars.GetNumericValue(word, v);
+  out = RoundToInt(v);
+  return true;
+}
+
+// The list-view commands want all their words.
+bool Missing(const Words& w, int last) {
+  for (int k = 1; k <= last; ++k)
+    if (w[k].empty()) return true;
+  return false;
+}
+
+}  // namespace
+
+Status CmdGetScrollPosition(Interpreter& m, const Statement& st) {
+  // -1 and -2 name the window's own bars: a signed literal here.
+  int32_t id = 0;
+  if (!ReadWholeFrom(m.vars(), st.words[1], "-0123456789", id))
+    return Status::Error(msg::Format(msg::kIdVariableNotFoundTitle, st.words[1]));
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> pos = controls ? controls->ScrollPosition(id) : std::nullopt;
+  if (!pos) return Ok();
+  return StoreNumber(m, st.words[2], *pos, msg::kVariableNotFoundTitle);
+}
+
+Status CmdGetThumbPosition(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  if (!ReadWholeFrom(m.vars(), st.words[1], "-0123456789", id))
+    return Status::Error(msg::Format(msg::kIdVaribleNotFound, st.words[1]));
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> pos = controls ? controls->ThumbPosition(id) : std::nullopt;
+  if (!pos) return Ok();
+  return StoreNumber(m, st.words[2], *pos, msg::kVariableNotFoundTitle);
+}
+
+Status CmdSetScrollRange(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  // -1 and -2 name the window's own bars: a signed literal here.
+  int32_t id = 0, low = 0, high = 0;
+  if (!ReadWholeFrom(m.vars(), w[1], "-0123456789", id)) return Status::Error(msg::Format(msg::kIdVaribleNotFound, w[1]));
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, low); !s) return s;
+  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, high); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->SetScrollRange(id, low, high)) return Status::Error(msg::kSrIdNotFound);
+  return Ok();
+}
+
+Status CmdAddLvColumn(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (Missing(w, 3)) return Status::Error(msg::kWrongNumberOfParameters);
+  int32_t id = 0, column = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, column); !s) return s;
+  const std::string text = ItemText(m, st, w[3]);
+  if (ControlsHost* controls = ControlsOf(m)) controls->AddColumn(id, column, text);
+  return Ok();
+}
+
+Status CmdAddLvItem(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (Missing(w, 3)) return Status::Error(msg::kWrongNumberOfParameters);
+  int32_t id = 0, row = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
+  const std::string text = ItemText(m, st, w[3]);
+  if (ControlsHost* controls = ControlsOf(m)) controls->AddRow(id, row, text);
+  return Ok();
+}
+
+Status CmdAddLvText(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (Missing(w, 4)) return Status::Error(msg::kWrongNumberOfParameters);
+  int32_t id = 0, row = 0, column = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
+  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, column); !s) return s;
+  const std::string text = ItemText(m, st, w[4]);
+  if (ControlsHost* controls = ControlsOf(m)) controls->SetCell(id, row, column, text);
+  return Ok();
+}
+
+Status CmdGetLvText(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (Missing(w, 4)) return Status::Error(msg::kWrongNumberOfParameters);
+  int32_t id = 0, row = 0, column = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
+  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, column); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<std::string> text = controls ? controls->Cell(id, row, column) : std::nullopt;
+  if (!text) return Ok();
+  return StoreString(m, w[4], *text, msg::kVariableNotFoundTitle);
+}
+
+Status CmdGetLvSelected(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (Missing(w, 2)) return Status::Error(msg::kWrongNumberOfParameters);
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<int32_t> row = controls ? controls->SelectedRow(id) : std::nullopt;
+  if (!row) return Ok();
+  return StoreNumber(m, w[2], *row, msg::kVariableNotFoundTitle);
+}
+
+Status CmdLvColumnHSize(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0, column = 0, width = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, column); !s) return s;
+  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, width); !s) return s;
+  if (ControlsHost* controls = ControlsOf(m)) controls->SetColumnWidth(id, column, width);
+  return Ok();
+}
+
+Status CmdSetHorizontalW(Interpreter& m, const Statement& st) {
+  int32_t id = 0, width = 0;
+  // Literals here start with 1 to 9, as this command always read them.
+  if (!ReadWholeFrom(m.vars(), st.words[1], "123456789", id) || !ReadWholeFrom(m.vars(), st.words[2], "123456789", width))
+    return Ok();
+  if (ControlsHost* controls = ControlsOf(m)) controls->SetHorizontalExtent(id, width);
+  return Ok();
+}
+
+Status CmdControlColor(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0;
+  if (!ReadWhole(m.vars(), w[1], id)) return Status::Error(msg::kInvalidControlId);
+  if (!EqualsUpper(w[2], "RGB")) return Status::Error(msg::kKeywordRgbNotFound);
+  int32_t c[6] = {};
+  for (int k = 0; k < 6; ++k) {
+    const std::string_view word = w[3 + k];
+    float v = 0.0f;
+    if (!word.empty() && std::string_view("0123456789.-").find(word[0]) != std::string_view::npos) v = ToSingle(Val(word));
+    else if (StartsName(word)) m.vars().GetNumericValue(word, v);
+    else return Status::Error(msg::Format(msg::kVariableNotFound, word));
+    c[k] = std::clamp(RoundToInt(v), 0, 255);
+  }
+  if (ControlsHost* controls = ControlsOf(m)) controls->SetColors(id, MakeColor(c[0], c[1], c[2]), MakeColor(c[3], c[4], c[5]));
+  return Ok();
+}
+
+Status CmdControlNotify(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0, tab = 0, enter = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (Status s = ReadNumberWord(m, w[2], msg::kVariableNotFound, tab); !s) return s;
+  if (Status s = ReadNumberWord(m, w[3], msg::kVariableNotFound, enter); !s) return s;
+  ControlsHost* controls = ControlsOf(m);
+  const bool known = w[4] == "0" || w[4] == "<LBDCLICK>" || w[4] == "<SELCHANGED>";
+  if (!known || !controls || !controls->Exists(id)) return Ok();
+  controls->SetKeyReports(id, tab != 0, enter != 0);
+  // <LBDCLICK>: only a list box's double click runs the subroutine;
+  // <SELCHANGED>: its selection changes do again.
+  if (w[4] == "<LBDCLICK>") m.events().listNotify = true;
+  else if (w[4] == "<SELCHANGED>") m.events().listNotify = false;
+  return Ok();
+}
+
+Status CmdSetTextAtStartPath(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  int32_t id = 0;
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  if (w[2].empty() || w[2] == " ") return Status::Error(msg::kStringMissingOrInvalidOne);
+  // The folder, then a quoted text or a string variable, then optionally
+  // "&" and a second string variable.
+  std::string text = m.host().StartFolder();
+  if (w[2][0] == '"') {
+    const std::optional<std::string_view> quoted = Quoted(st.text);
+    if (!quoted) return Status::Error(msg::kInvalidStringThree);
+    text += *quoted;
+  } else if (const std::string* s = m.vars().GetString(w[2])) {
+    text += *s;
+  } else {
+    return Status::Error(msg::Format(msg::kSt2StringVariableNotFound, w[2]));
+  }
+  // "&" and a string variable may follow the text.
+  for (int k = 3; k + 1 <= kWordSlots; ++k) {
+    if (w[k] != "&") continue;
+    if (w[k + 1].empty()) return Status::Error(msg::kAmpersandStringMissing);
+    const std::string* after = m.vars().GetString(w[k + 1]);
+    if (!after) return Status::Error(msg::Format(msg::kStringAfterAmpersandNotFound, w[k + 1]));
+    text += *after;
+    break;
+  }
+  ControlsHost* controls = ControlsOf(m);
+  if (!controls || !controls->Exists(id)) return Status::Error(msg::kControlNotFoundBare);
+  controls->SetText(id, text);
   return Ok();
 }
 

@@ -59,6 +59,10 @@ void OnControl(ScriptWindow& w, const UserAction& a) {
                         Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
     if (!twice) return;
+    // The second click of a double click: a press, the double click, a release.
+    QMouseEvent pressAgain(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &pressAgain);
     QMouseEvent again(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(target, &again);

@@ -34,6 +34,8 @@ class QtRunHost final : public RunHost {
     std::function<void()> beforeUserClose;
     // Called whenever the window has gone, for whatever reason.
     std::function<void()> windowGone;
+    // The program's folder, ending with its separator.
+    std::string startFolder;
   };
 
   explicit QtRunHost(Options options) : options_(std::move(options)) {}
@@ -53,6 +55,7 @@ class QtRunHost final : public RunHost {
   void OpenWindow(const WindowRequest& request) override;
   void CloseWindow() override;
   ScriptWindow* Window() const override { return window_; }
+  std::string StartFolder() const override { return options_.startFolder; }
 
  private:
   Options options_;

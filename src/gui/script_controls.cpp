@@ -1,6 +1,7 @@
 #include "gui/script_controls.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +34,30 @@ void Border(QWidget* w) {
 
 }  // namespace
 
-ScriptControls::ScriptControls(QWidget& window, std::function<void(int32_t, int32_t)> notify)
-    : window_(window), notify_(std::move(notify)) {}
+// Reports Tab and Enter on a control whose script asked for them.
+class KeyReporter final : public QObject {
+ public:
+  KeyReporter(QObject* parent, std::function<void()> report) : QObject(parent), report_(std::move(report)) {}
+  bool tab = false, enter = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((isTab && tab) || (isEnter && enter)) {
+      report_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> report_;
+};
+
+ScriptControls::ScriptControls(QWidget& window, Hooks hooks) : window_(window), hooks_(std::move(hooks)) {}
 
 QWidget* ScriptControls::Widget(int32_t id) const {
   auto it = controls_.find(id);
@@ -48,10 +71,26 @@ std::optional<ControlKind> ScriptControls::KindOf(int32_t id) const {
 }
 
 void ScriptControls::Send(int32_t id, int32_t code) {
-  if (quiet_ || !notify_) return;
+  if (quiet_ || !hooks_.notify) return;
   // The script window takes the keyboard first, as its key subroutines expect.
   window_.setFocus();
-  notify_(id, code);
+  hooks_.notify(id, code);
+}
+
+void ScriptControls::BarAction(QScrollBar* bar, int action, int32_t id) {
+  ScrollCode code;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
+    case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
+    default: bar->setSliderPosition(bar->value()); return;  // the bar moves only as the script's rules say
+  }
+  const int32_t thumb = bar->sliderPosition();
+  if (const std::optional<int32_t> pos = ScrolledPosition(kControlBar, code, bar->value(), thumb)) bar->setValue(*pos);
+  else bar->setSliderPosition(bar->value());
+  if (hooks_.scrolled) hooks_.scrolled(bar->orientation(), code, thumb, id);
 }
 
 QWidget* ScriptControls::Make(const ControlRequest& r) {
@@ -100,6 +139,11 @@ QWidget* ScriptControls::Make(const ControlRequest& r) {
     case ControlKind::ScrollBar: {
       auto* s = new QScrollBar(r.style == ControlStyle::Vertical ? Qt::Vertical : Qt::Horizontal, &window_);
       s->setRange(0, 100);
+      s->setFocusPolicy(Qt::NoFocus);
+      QObject::connect(s, &QAbstractSlider::actionTriggered, s, [this, s, id](int action) { BarAction(s, action, id); });
+      QObject::connect(s, &QAbstractSlider::sliderReleased, s, [this, s, id] {
+        if (hooks_.scrolled) hooks_.scrolled(s->orientation(), ScrollCode::ThumbPosition, s->sliderPosition(), id);
+      });
       return s;
     }
     case ControlKind::ListView: {
@@ -276,6 +320,135 @@ void ScriptControls::SetVisible(int32_t id, bool visible) {
 
 void ScriptControls::Move(int32_t id, int32_t left, int32_t top, int32_t width, int32_t height) {
   if (QWidget* w = Widget(id)) w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+}  // namespace oz
+
+namespace oz {
+
+QScrollBar* ScriptControls::Bar(int32_t id) const {
+  if (id == kWindowHorizontalBar) return hooks_.windowBar ? hooks_.windowBar(Qt::Horizontal) : nullptr;
+  if (id == kWindowVerticalBar) return hooks_.windowBar ? hooks_.windowBar(Qt::Vertical) : nullptr;
+  return qobject_cast<QScrollBar*>(Widget(id));
+}
+
+std::optional<int32_t> ScriptControls::ScrollPosition(int32_t id) const {
+  const QScrollBar* bar = Bar(id);
+  if (!bar) return Exists(id) ? std::optional<int32_t>(0) : std::nullopt;
+  return bar->value();
+}
+
+std::optional<int32_t> ScriptControls::ThumbPosition(int32_t id) const {
+  const QScrollBar* bar = Bar(id);
+  if (!bar) return Exists(id) ? std::optional<int32_t>(0) : std::nullopt;
+  return bar->sliderPosition();
+}
+
+bool ScriptControls::SetScrollRange(int32_t id, int32_t low, int32_t high) {
+  QScrollBar* bar = Bar(id);
+  if (!bar) return Exists(id);
+  bar->setRange(std::min(low, high), std::max(low, high));
+  bar->setValue(low);
+  return true;
+}
+
+namespace {
+QTreeWidget* View(QWidget* w) { return qobject_cast<QTreeWidget*>(w); }
+}  // namespace
+
+void ScriptControls::AddColumn(int32_t id, int32_t column, std::string_view heading) {
+  QTreeWidget* v = View(Widget(id));
+  if (!v || column < 0) return;
+  // Inserting before column k moves the columns from k on to the right.
+  QTreeWidgetItem* header = v->headerItem();
+  const int count = v->columnCount();
+  const int at = std::min(int(column), count);
+  v->setColumnCount(count + 1);
+  for (int c = count; c > at; --c) header->setText(c, header->text(c - 1));
+  header->setText(at, ToQt(heading));
+  for (int row = 0; row < v->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = v->topLevelItem(row);
+    for (int c = count; c > at; --c) item->setText(c, item->text(c - 1));
+    item->setText(at, QString());
+  }
+}
+
+void ScriptControls::AddRow(int32_t id, int32_t row, std::string_view text) {
+  QTreeWidget* v = View(Widget(id));
+  if (!v) return;
+  auto* item = new QTreeWidgetItem;
+  item->setText(0, ToQt(text));
+  quiet_ = true;
+  v->insertTopLevelItem(row < 0 || row > v->topLevelItemCount() ? v->topLevelItemCount() : row, item);
+  quiet_ = false;
+}
+
+void ScriptControls::SetCell(int32_t id, int32_t row, int32_t column, std::string_view text) {
+  QTreeWidget* v = View(Widget(id));
+  if (!v || column < 0) return;
+  if (QTreeWidgetItem* item = v->topLevelItem(row)) item->setText(column, ToQt(text));
+}
+
+std::optional<std::string> ScriptControls::Cell(int32_t id, int32_t row, int32_t column) const {
+  QTreeWidget* v = View(Widget(id));
+  if (!v) return Exists(id) ? std::optional<std::string>(std::string()) : std::nullopt;
+  const QTreeWidgetItem* item = v->topLevelItem(row);
+  return item && column >= 0 ? FromQt(item->text(column)) : std::string();
+}
+
+std::optional<int32_t> ScriptControls::SelectedRow(int32_t id) const {
+  QTreeWidget* v = View(Widget(id));
+  if (!v) return Exists(id) ? std::optional<int32_t>(-1) : std::nullopt;
+  const QList<QTreeWidgetItem*> chosen = v->selectedItems();
+  return chosen.isEmpty() ? -1 : v->indexOfTopLevelItem(chosen.first());
+}
+
+void ScriptControls::SetColumnWidth(int32_t id, int32_t column, int32_t width) {
+  if (QTreeWidget* v = View(Widget(id)); v && column >= 0 && column < v->columnCount())
+    v->setColumnWidth(column, std::max(width, 0));
+}
+
+void ScriptControls::SetHorizontalExtent(int32_t id, int32_t width) {
+  // Items as wide as the extent make the box scroll sideways that far.
+  if (auto* l = qobject_cast<QListWidget*>(Widget(id))) {
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setSizeHint(QSize(std::max(width, 0), l->sizeHintForRow(i)));
+    l->setHorizontalScrollBarPolicy(width > l->viewport()->width() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  } else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) {
+    c->view()->setMinimumWidth(std::max(width, 0));
+  }
+}
+
+void ScriptControls::SetColors(int32_t id, uint32_t text, uint32_t background) {
+  QWidget* w = Widget(id);
+  if (!w) return;
+  const QColor fore(int(text & 0xFF), int(text >> 8 & 0xFF), int(text >> 16 & 0xFF));
+  const QColor back(int(background & 0xFF), int(background >> 8 & 0xFF), int(background >> 16 & 0xFF));
+  QPalette p = w->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, fore);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, back);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+  // Buttons drawn by the desktop's style ignore the palette's button colour;
+  // a style sheet paints them in the script's colours.
+  if (qobject_cast<QPushButton*>(w))
+    w->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; }")
+                         .arg(fore.name(), back.name(), fore.name()));
+  w->update();
+}
+
+void ScriptControls::SetKeyReports(int32_t id, bool tab, bool enter) {
+  QWidget* w = Widget(id);
+  if (!w) return;
+  // One reporter per control, made on first use; it goes with its control.
+  QObject*& slot = reporters_[id];
+  auto* reporter = static_cast<KeyReporter*>(slot);
+  if (!reporter) {
+    reporter = new KeyReporter(w, [this, id] { Send(id, notify::kKeyReport); });
+    w->installEventFilter(reporter);
+    slot = reporter;
+  }
+  reporter->tab = tab;
+  reporter->enter = enter;
 }
 
 }  // namespace oz

@@ -6,18 +6,29 @@
 #pragma once
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 #include "interp/controls_host.h"
+#include "interp/scrolling.h"
 
 namespace oz {
 
 class ScriptControls final : public ControlsHost {
  public:
-  // `notify` gets each notification: the control's ID and its code.
-  ScriptControls(QWidget& window, std::function<void(int32_t id, int32_t code)> notify);
+  struct Hooks {
+    // Each notification: the control's ID and its code.
+    std::function<void(int32_t id, int32_t code)> notify;
+    // A scroll bar control moved by the user (its own update is done): the
+    // window's bar of that direction follows, then the scroll event.
+    std::function<void(Qt::Orientation, ScrollCode, int32_t thumb, int32_t id)> scrolled;
+    // The window's own bar of a direction; null when it has none.
+    std::function<QScrollBar*(Qt::Orientation)> windowBar;
+  };
+
+  ScriptControls(QWidget& window, Hooks hooks);
 
   // The widget of a control, for tests and the event player; null if none.
   QWidget* Widget(int32_t id) const;
@@ -40,6 +51,18 @@ class ScriptControls final : public ControlsHost {
   void SetCheckState(int32_t id, bool ticked) override;
   void SetVisible(int32_t id, bool visible) override;
   void Move(int32_t id, int32_t left, int32_t top, int32_t width, int32_t height) override;
+  std::optional<int32_t> ScrollPosition(int32_t id) const override;
+  std::optional<int32_t> ThumbPosition(int32_t id) const override;
+  bool SetScrollRange(int32_t id, int32_t low, int32_t high) override;
+  void AddColumn(int32_t id, int32_t column, std::string_view heading) override;
+  void AddRow(int32_t id, int32_t row, std::string_view text) override;
+  void SetCell(int32_t id, int32_t row, int32_t column, std::string_view text) override;
+  std::optional<std::string> Cell(int32_t id, int32_t row, int32_t column) const override;
+  std::optional<int32_t> SelectedRow(int32_t id) const override;
+  void SetColumnWidth(int32_t id, int32_t column, int32_t width) override;
+  void SetHorizontalExtent(int32_t id, int32_t width) override;
+  void SetColors(int32_t id, uint32_t text, uint32_t background) override;
+  void SetKeyReports(int32_t id, bool tab, bool enter) override;
 
  private:
   struct Control {
@@ -48,10 +71,13 @@ class ScriptControls final : public ControlsHost {
   };
   QWidget* Make(const ControlRequest& r);
   void Send(int32_t id, int32_t code);
+  QScrollBar* Bar(int32_t id) const;
+  void BarAction(QScrollBar* bar, int action, int32_t id);
 
   QWidget& window_;
-  std::function<void(int32_t, int32_t)> notify_;
+  Hooks hooks_;
   std::map<int32_t, Control> controls_;
+  std::map<int32_t, QObject*> reporters_;  // children of their controls
   bool quiet_ = false;  // the script is changing a control: no notifications
 };
 

@@ -57,7 +57,18 @@ Qt::WindowFlags ScriptWindow::FlagsFor(uint32_t s) {
 ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
     : QWidget(nullptr, FlagsFor(request.style)),
       callbacks_(std::move(callbacks)),
-      controls_(*this, [this](int32_t id, int32_t code) { Send(ScriptEvent{EventKind::Control, id, code}); }) {
+      controls_(*this, ScriptControls::Hooks{
+                           [this](int32_t id, int32_t code) { Send(ScriptEvent{EventKind::Control, id, code}); },
+                           [this](Qt::Orientation o, ScrollCode code, int32_t thumb, int32_t id) {
+                             // The window's own bar of that direction follows, then the event.
+                             if (QScrollBar* bar = ScrollBar(o)) {
+                               if (const std::optional<int32_t> pos =
+                                       ScrolledPosition(kWindowBar, code, bar->value(), thumb))
+                                 bar->setValue(*pos);
+                             }
+                             Send({o == Qt::Vertical ? EventKind::VScroll : EventKind::HScroll, id, int32_t(code)});
+                           },
+                           [this](Qt::Orientation o) { return ScrollBar(o); }}) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #include "ide/script_runner.h"
 
+#include <QCoreApplication>
+
 namespace oz::ide {
 
 ScriptRunner::ScriptRunner() : host_(HostOptions()) { host_.Attach(interp_); }
@@ -15,6 +17,7 @@ QtRunHost::Options ScriptRunner::HostOptions() {
   o.windowGone = [this] {
     if (callbacks_.windowGone) callbacks_.windowGone();
   };
+  o.startFolder = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
   return o;
 }
 

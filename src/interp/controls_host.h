@@ -59,6 +59,7 @@ inline constexpr int32_t kClicked = 0;       // a button, check box or radio but
 inline constexpr int32_t kSelChange = 1;     // a list or combo box's selection
 inline constexpr int32_t kDoubleClick = 2;   // a list box item
 inline constexpr int32_t kViewDoubleClick = -3;  // a list view item
+inline constexpr int32_t kKeyReport = 2560;      // Tab or Enter, where the control reports them
 }  // namespace notify
 
 class ControlsHost {
@@ -94,6 +95,32 @@ class ControlsHost {
 
   virtual void SetVisible(int32_t id, bool visible) = 0;
   virtual void Move(int32_t id, int32_t left, int32_t top, int32_t width, int32_t height) = 0;
+
+  // Scroll bars: a scroll bar control, or with ID kWindowHorizontalBar or
+  // kWindowVerticalBar the window's own bar (nothing when it has none).
+  virtual std::optional<int32_t> ScrollPosition(int32_t id) const = 0;
+  // The thumb's position while it is being dragged.
+  virtual std::optional<int32_t> ThumbPosition(int32_t id) const = 0;
+  // The range, then the position at its low end; false when there is no such bar.
+  virtual bool SetScrollRange(int32_t id, int32_t low, int32_t high) = 0;
+
+  // List views: columns, items (rows) and their cells, 0-based.
+  virtual void AddColumn(int32_t id, int32_t column, std::string_view heading) = 0;
+  virtual void AddRow(int32_t id, int32_t row, std::string_view text) = 0;
+  virtual void SetCell(int32_t id, int32_t row, int32_t column, std::string_view text) = 0;
+  virtual std::optional<std::string> Cell(int32_t id, int32_t row, int32_t column) const = 0;
+  virtual std::optional<int32_t> SelectedRow(int32_t id) const = 0;
+  virtual void SetColumnWidth(int32_t id, int32_t column, int32_t width) = 0;
+
+  // How far a list or combo box scrolls sideways, in pixels.
+  virtual void SetHorizontalExtent(int32_t id, int32_t width) = 0;
+  // Text and background colours (red | green << 8 | blue << 16).
+  virtual void SetColors(int32_t id, uint32_t text, uint32_t background) = 0;
+  // Whether the control reports the Tab and the Enter key to the script.
+  virtual void SetKeyReports(int32_t id, bool tab, bool enter) = 0;
 };
+
+inline constexpr int32_t kWindowHorizontalBar = -1;
+inline constexpr int32_t kWindowVerticalBar = -2;
 
 }  // namespace oz

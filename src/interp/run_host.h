@@ -6,6 +6,7 @@
 // late, implements only this.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "interp/window_host.h"
@@ -38,6 +39,10 @@ class RunHost {
   virtual void CloseWindow() {}
   // The open script window; null when there is none.
   virtual WindowHost* Window() const { return nullptr; }
+
+  // The folder the program was started from, ending with its separator
+  // (a built program's own folder); the @STARTPATH commands read from it.
+  virtual std::string StartFolder() const { return {}; }
 };
 
 }  // namespace oz

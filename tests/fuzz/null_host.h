@@ -33,8 +33,23 @@ class NullControls final : public ControlsHost {
   void SetCheckState(int32_t, bool) override {}
   void SetVisible(int32_t, bool) override {}
   void Move(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  std::optional<int32_t> ScrollPosition(int32_t id) const override { return Maybe(id, 0); }
+  std::optional<int32_t> ThumbPosition(int32_t id) const override { return Maybe(id, 0); }
+  bool SetScrollRange(int32_t id, int32_t, int32_t) override { return Exists(id); }
+  void AddColumn(int32_t, int32_t, std::string_view) override {}
+  void AddRow(int32_t, int32_t, std::string_view) override {}
+  void SetCell(int32_t, int32_t, int32_t, std::string_view) override {}
+  std::optional<std::string> Cell(int32_t id, int32_t, int32_t) const override {
+    return Exists(id) ? std::optional<std::string>("") : std::nullopt;
+  }
+  std::optional<int32_t> SelectedRow(int32_t id) const override { return Maybe(id, -1); }
+  void SetColumnWidth(int32_t, int32_t, int32_t) override {}
+  void SetHorizontalExtent(int32_t, int32_t) override {}
+  void SetColors(int32_t, uint32_t, uint32_t) override {}
+  void SetKeyReports(int32_t, bool, bool) override {}
 
  private:
+  std::optional<int32_t> Maybe(int32_t id, int32_t v) const { return Exists(id) ? std::optional<int32_t>(v) : std::nullopt; }
   int32_t last_ = -1;
 };
 
