@@ -176,4 +176,20 @@ TEST(Ozrun, EveryExampleRunsCleanly) {
   EXPECT_GE(examples, 3);
 }
 
+TEST(Ozrun, TheToDoFormWorksAsAUserWouldUseIt) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("oztodo_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string shot = dir + "/todo.png";
+  Result r = RunOzrun("--headless --dump-vars --screenshot " + shot +
+                          " --events 'type 100 buy milk; click 101; type 100 call Ann; click 101; click 101; "
+                          "type 100 water plants; click 101; select 102 1; click 103' SCRIPT",
+                      Slurp(std::string(OZ_EXAMPLES_DIR) + "/todo.obx"));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  // An empty Add adds nothing; Remove took the second task.
+  EXPECT_EQ(r.out, "task = \"water plants\"\ncount = 2\nchosen = 1\n");
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -255,6 +255,18 @@ TEST(Controls, NotificationsRunTheirSubroutines) {
   EXPECT_GT(afterPlain, 0.0f);
 }
 
+TEST(Controls, EnterAndTabReachTheScriptOnlyWhereAsked) {
+  GuiRun run;
+  run.Run({kWin, "DEFNUM reports", "WCONTROL WEDITBOX 10 10 100 20 CLASSIC 100",
+           "WCONTROL WEDITBOX 10 40 100 20 CLASSIC 101", "CONTROLNOTIFY 100 1 1 0", "WAIT", "SUBID 100",
+           "reports = reports + 1", "ENDSUB", "SUBID 101", "reports = reports + 100", "ENDSUB"});
+  ASSERT_EQ(run.Error(), "");
+  QTest::keyClick(ControlWidget(run, 100), Qt::Key_Return);
+  QTest::keyClick(ControlWidget(run, 100), Qt::Key_Tab);
+  QTest::keyClick(ControlWidget(run, 101), Qt::Key_Return);  // not asked: nothing
+  EXPECT_EQ(run.Num("reports"), 2.0f);
+}
+
 TEST(Controls, AScrollBarControlMovesByItsStepsThenTheWindowsBarFollows) {
   GuiRun run;
   run.Run({"WIN 0 0 300 200 VSCROLL \"bars\"", "DEFNUM p w events",
