@@ -16,6 +16,8 @@
 #include "ide/session.h"
 
 int main(int argc, char** argv) {
+  // A script's browser (a module loaded later) shares the OpenGL contexts.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Orlo Zivir"));
   QCoreApplication::setApplicationName(QStringLiteral("ozivir"));

@@ -50,6 +50,9 @@ class QtWindowRunner final : public WindowRunner {
   static int& Prepared(const WindowRunnerConfig& c) {
     if (c.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtSetupNotes);
+    // A script's browser (loaded later, from its own module) shares the
+    // application's OpenGL contexts, which must be said before it starts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return *c.argc;
   }
 

@@ -116,7 +116,6 @@ inline constexpr std::string_view kControlStyleNotDefine = "Error:Control Style 
 inline constexpr std::string_view kInvalidControl = "Error:Invalid Control!";
 inline constexpr std::string_view kInvalidControlParams = "Error:Invalid Control Parametars!";
 inline constexpr std::string_view kDimensionVariableNotFound = "Error:Variable for dimension,Not Found!";
-inline constexpr std::string_view kBrowserNotAvailable = "Error:WBROWSER is not available in this version!";
 inline constexpr std::string_view kIdVaribleNotFound = "Error(ID):Varible Not Found!'{}'";
 inline constexpr std::string_view kIdVariableNotFoundLower = "Error(ID):Variable not found!'{}'";
 inline constexpr std::string_view kVaribleNotFound = "Error:Varible Not Found!'{}'";

@@ -129,7 +129,15 @@ Status CmdWControl(Interpreter& m, const Statement& st) {
   bool any = false;
   for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 2], *fields[k]);
   if (!any) return Status::Error(msg::kDimensionVariableNotFound);
-  if (browser) return Status::Error(msg::kBrowserNotAvailable);
+  if (browser) {
+    // The browser's host takes no ID; word 7, if any, names a string
+    // variable whose address it opens at once.
+    if (w[6] != "BORDER") return Ok();
+    WindowHost* window = m.host().Window();
+    BrowserHost* b = window ? window->MakeBrowser(r.left, r.top, r.width, r.height) : nullptr;
+    if (b && !w[7].empty()) b->Open(m.GetStringValue(w[7]));
+    return Ok();
+  }
   // A style word the type does not know makes nothing, and says nothing.
   for (const StyleWord& s : t->styles) {
     if (s.word.empty() || s.word != w[6]) continue;
@@ -518,6 +526,48 @@ Status CmdSetTextAtStartPath(Interpreter& m, const Statement& st) {
   ControlsHost* controls = ControlsOf(m);
   if (!controls || !controls->Exists(id)) return Status::Error(msg::kControlNotFoundBare);
   controls->SetText(id, text);
+  return Ok();
+}
+
+}  // namespace oz
+
+namespace oz {
+
+namespace {
+BrowserHost* BrowserOf(Interpreter& m) {
+  WindowHost* w = m.host().Window();
+  return w ? w->Browser() : nullptr;
+}
+}  // namespace
+
+Status CmdBrowse(Interpreter& m, const Statement& st) {
+  const std::string& address = m.GetStringValue(st.words[1]);
+  if (BrowserHost* b = BrowserOf(m)) b->Open(address);
+  return Ok();
+}
+
+Status CmdBrowseBack(Interpreter& m, const Statement&) {
+  if (BrowserHost* b = BrowserOf(m)) b->Back();
+  return Ok();
+}
+
+Status CmdBrowseForward(Interpreter& m, const Statement&) {
+  if (BrowserHost* b = BrowserOf(m)) b->Forward();
+  return Ok();
+}
+
+Status CmdBrowseStop(Interpreter& m, const Statement&) {
+  if (BrowserHost* b = BrowserOf(m)) b->Stop();
+  return Ok();
+}
+
+Status CmdBrowseRefresh(Interpreter& m, const Statement&) {
+  if (BrowserHost* b = BrowserOf(m)) b->Refresh();
+  return Ok();
+}
+
+Status CmdBrowseHome(Interpreter& m, const Statement&) {
+  if (BrowserHost* b = BrowserOf(m)) b->Home();
   return Ok();
 }
 

@@ -104,9 +104,13 @@ Status CmdSetWinSize(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (!ReadGeometry(m, w)) return Status::Error(msg::kParamsVariableNotFound);
   const WindowState& win = m.window();
-  // "@BROWSER" sizes the browser control's host, which arrives with the
-  // controls; until then there is none to size.
-  if (EqualsUpper(w[5], "@BROWSER")) return Ok();
+  // "@BROWSER" moves and sizes the browser's host window instead.
+  if (EqualsUpper(w[5], "@BROWSER")) {
+    if (WindowHost* window = m.host().Window()) {
+      if (BrowserHost* b = window->Browser()) b->Place(win.left, win.top, win.width, win.height);
+    }
+    return Ok();
+  }
   if (WindowHost* window = m.host().Window()) window->Move(win.left, win.top, win.width, win.height);
   return Ok();
 }

@@ -156,6 +156,16 @@ AreaSize ScriptWindow::ClientSize() const {
   return {r.width(), r.height()};
 }
 
+BrowserHost* ScriptWindow::MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) {
+  delete browser_.data();
+  browser_ = new BrowserFrame(this);
+  browser_->Place(left, top, width, height);
+  browser_->show();
+  return browser_;
+}
+
+BrowserHost* ScriptWindow::Browser() { return browser_.data(); }
+
 QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
 
 QImage ScriptWindow::ClientPicture() {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string_view>
 
+#include "gui/browser_frame.h"
 #include "gui/script_controls.h"
 #include "interp/events.h"
 #include "interp/window_host.h"
@@ -71,6 +73,9 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   void StartTimer(int32_t milliseconds) override;
   void StopTimer() override;
   ControlsHost& Controls() override { return controls_; }
+  BrowserHost* MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) override;
+  BrowserHost* Browser() override;
+  BrowserFrame* BrowserWidget() const { return browser_; }
   ScriptControls& ScriptControlsOf() { return controls_; }
 
   // ScriptCanvas
@@ -106,6 +111,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
 
   Callbacks callbacks_;
   ScriptControls controls_;
+  QPointer<BrowserFrame> browser_;
   QImage image_;
   Color background_ = kWhite;
   QFont font_;

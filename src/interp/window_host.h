@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "interp/browser_host.h"
 #include "interp/controls_host.h"
 
 namespace oz {
@@ -72,6 +73,10 @@ class WindowHost {
   virtual void StopTimer() = 0;
   // The window's controls.
   virtual ControlsHost& Controls() = 0;
+  // The browser host: made at a rectangle (replacing one there was), or the
+  // one there is; null when there is none.
+  virtual BrowserHost* MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
+  virtual BrowserHost* Browser() = 0;
 };
 
 }  // namespace oz

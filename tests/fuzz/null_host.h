@@ -63,6 +63,8 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
   void StartTimer(int32_t) override {}
   void StopTimer() override {}
   ControlsHost& Controls() override { return controls_; }
+  BrowserHost* MakeBrowser(int32_t, int32_t, int32_t, int32_t) override { return nullptr; }
+  BrowserHost* Browser() override { return nullptr; }
 
   void SetPixel(int32_t, int32_t, Color) override {}
   void Line(int32_t, int32_t, int32_t, int32_t, Color) override {}

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "gui/browser_view.h"
 #include "gui/event_player.h"
 #include "gui_run.h"
 #include "interp/user_actions.h"
@@ -153,7 +154,6 @@ TEST(Controls, MessagesWithTheirLines) {
       {{kWin, "SETTEXT@STARTPATH 100 \"a\" & nope"}, "Error:String Variable after '&' ,Not Found!'nope',line: 2"},
       {{kWin, "SETTEXT@STARTPATH 100 nope"}, "Error(ST2):String Variable Not Found!'nope',line: 2"},
       {{kWin, "SETTEXT@STARTPATH 100 \"a\""}, "Control not found!,line: 2"},
-      {{kWin, "WCONTROL WBROWSER 0 0 90 90 BORDER"}, "Error:WBROWSER is not available in this version!,line: 2"},
   };
   for (const auto& c : cases) {
     GuiRun run;
@@ -299,6 +299,62 @@ TEST(Controls, SetTextAtStartPathStartsWithTheProgramsFolder) {
            "SETTEXT@STARTPATH 100 \"img/\" & name", "DEFSTR got", "got = GETTEXT 100"});
   ASSERT_EQ(run.Error(), "");
   EXPECT_EQ(Str(run, "got"), "img/pic.bmp");  // the test host's start folder is empty
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the browser engine that records what it is asked.
+class RecordingBrowser final : public oz::BrowserView {
+ public:
+  RecordingBrowser(QWidget* parent, std::vector<QString>& log) : widget_(new QWidget(parent)), log_(log) {}
+  QWidget* Widget() override { return widget_; }
+  void Open(const QString& address) override { log_.push_back("open " + address); }
+  void Back() override { log_.push_back("back"); }
+  void Forward() override { log_.push_back("forward"); }
+  void Stop() override { log_.push_back("stop"); }
+  void Reload() override { log_.push_back("reload"); }
+
+ private:
+  QWidget* widget_;
+  std::vector<QString>& log_;
+};
+
+struct BrowserTest : testing::Test {
+  std::vector<QString> log;
+  void SetUp() override {
+    oz::SetBrowserFactory([this](QWidget* parent) { return std::make_unique<RecordingBrowser>(parent, log); });
+  }
+  void TearDown() override { oz::SetBrowserFactory({}); }
+};
+
+TEST_F(BrowserTest, WBrowserOpensItsAddressAndObeysTheBrowseCommands) {
+  GuiRun run;
+  run.Run({kWin, "DEFSTR page other", "page = \"https://example.org/\"", "other = \"about:blank\"",
+           "WCONTROL WBROWSER 10 20 300 200 BORDER page", "BROWSE other", "BROWSEBACK", "BROWSEFORWARD", "BROWSESTOP",
+           "BROWSEREFRESH", "BROWSEHOME", "SETWINSIZE 5 6 200 100 @BROWSER"});
+  ASSERT_EQ(run.Error(), "");
+  EXPECT_EQ(log, (std::vector<QString>{"open https://example.org/", "open about:blank", "back", "forward", "stop",
+                                        "reload", "open https://orlo-zivir.example.org/"}));
+  ASSERT_NE(run.Window()->BrowserWidget(), nullptr);
+  EXPECT_EQ(run.Window()->BrowserWidget()->geometry(), QRect(5, 6, 200, 100));
+  // @BROWSER moves the browser, not the window.
+  EXPECT_EQ(run.Window()->ClientSize().width, 400);
+}
+
+TEST_F(BrowserTest, WithoutAnAddressItStartsEmptyAndAnUnknownStyleMakesNothing) {
+  GuiRun run;
+  run.Run({kWin, "WCONTROL WBROWSER 0 0 300 200 BORDER"});
+  ASSERT_EQ(run.Error(), "");
+  ASSERT_NE(run.Window()->BrowserWidget(), nullptr);
+  EXPECT_TRUE(log.empty());
+
+  GuiRun none;
+  none.Run({kWin, "WCONTROL WBROWSER 0 0 300 200 FLAT", "BROWSEHOME"});
+  EXPECT_EQ(none.Error(), "");
+  EXPECT_EQ(none.Window()->BrowserWidget(), nullptr);
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace
