@@ -122,6 +122,20 @@ void LazyWindowHost::CloseWindow() {
   if (RunHost* h = Loaded()) h->CloseWindow();
 }
 
+std::optional<std::string> LazyWindowHost::ChooseFile(std::string_view title, std::string_view filter, bool save,
+                                                      std::string_view defaultExtension) {
+  if (answerDialogs_) {
+    std::cout << "FILEDIALOG " << (save ? "save" : "open") << '|' << filter << '\n' << std::flush;
+    if (nextAnswer_ >= answers_.size() || answers_[nextAnswer_].empty()) {
+      ++nextAnswer_;
+      return std::nullopt;
+    }
+    return answers_[nextAnswer_++];
+  }
+  if (RunHost* h = Load()) return h->ChooseFile(title, filter, save, defaultExtension);
+  return std::nullopt;
+}
+
 std::string LazyWindowHost::StartFolder() const {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);

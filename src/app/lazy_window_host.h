@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window_runner.h"
 
@@ -38,6 +40,14 @@ class LazyWindowHost final : public RunHost {
   WindowHost* Window() const override;
   // The folder of the program itself (a built program's own folder).
   std::string StartFolder() const override;
+  // Headless, a file dialog is written ("FILEDIALOG open|save filter") and
+  // answered from this list, in order; none left is a cancel.
+  void AnswerDialogsWith(std::vector<std::string> answers) {
+    answers_ = std::move(answers);
+    answerDialogs_ = true;
+  }
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filter, bool save,
+                                        std::string_view defaultExtension) override;
 
  private:
   // The window side's host once it is loaded; null until then, or when it
@@ -50,6 +60,9 @@ class LazyWindowHost final : public RunHost {
   std::unique_ptr<WindowRunner> runner_;
   std::string loadError_;
   std::string moduleBytes_;
+  bool answerDialogs_ = false;
+  std::vector<std::string> answers_;
+  size_t nextAnswer_ = 0;
 };
 
 }  // namespace oz

@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
   oz::LazyWindowHost host(config);
   hostPtr = &host;
   if (isPacked) host.UseModuleBytes(std::move(packed.module));
+  // Headless, file dialogs are written and answered from the list.
+  if (opt.headless || opt.dialogAnswersGiven) host.AnswerDialogsWith(opt.dialogAnswers);
   oz::Interpreter run(host);
   interp = &run;
   host.Attach(run);

@@ -4,7 +4,7 @@ namespace oz {
 
 const char* const kRunUsage =
     "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] "
-    "[--events LIST] SCRIPT.obx\n"
+    "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] SCRIPT.obx\n"
     "       ozrun --build SCRIPT.obx -o PROGRAM";
 
 const char* const kBuildUsage = "usage: ozrun --build SCRIPT.obx -o PROGRAM";
@@ -29,6 +29,17 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
       if (!value(out.screenshot)) return false;
     } else if (a == "--events") {
       if (!value(out.events)) return false;
+    } else if (a == "--dialog-answers") {
+      std::string list;
+      if (!value(list)) return false;
+      out.dialogAnswersGiven = true;
+      size_t start = 0;
+      while (start <= list.size()) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        out.dialogAnswers.push_back(list.substr(start, end - start));
+        start = end + 1;
+      }
     } else if (a.size() > 1 && a[0] == '-') {
       error = "unknown option " + a;
       return false;

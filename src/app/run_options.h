@@ -13,6 +13,8 @@ struct RunOptions {
   bool dumpVars = false;
   std::string screenshot;
   std::string events;
+  std::vector<std::string> dialogAnswers;
+  bool dialogAnswersGiven = false;
   std::string script;
 };
 

@@ -139,6 +139,16 @@ inline constexpr std::string_view kStringAfterAmpersandNotFound = "Error:String 
 inline constexpr std::string_view kSt2StringVariableNotFound = "Error(ST2):String Variable Not Found!'{}'";
 inline constexpr std::string_view kControlNotFoundBare = "Control not found!";
 
+// Files
+inline constexpr std::string_view kWrongNumberOfParametersTitle = "Error:Wrong Number of Parameters!";
+inline constexpr std::string_view kReadFileVariableNotFound = "Error(ReadFile):Variable Not Found!'{}'";
+inline constexpr std::string_view kReadStringVariableNotFound = "Error(ReadString):Variable Not Found!'{}'";
+inline constexpr std::string_view kSpecifierWrongValue = "Error:Specifier Wrong Value!'{}'";
+inline constexpr std::string_view kFd1StringVariableNotFound = "Error(FD1):String Variable Not Found!'{}'";
+inline constexpr std::string_view kFd2StringVariableNotFound = "Error(FD2):String Variable Not Found!'{}'";
+inline constexpr std::string_view kCopyFileErrorCaption = "CopyFile Error";
+inline constexpr std::string_view kOperationFailed = "Operation failed!";
+
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);

@@ -1,7 +1,9 @@
 #include "gui/qt_run_host.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "gui/qt_text.h"
 #include "interp/interpreter.h"
@@ -46,6 +48,25 @@ void QtRunHost::CloseWindow() {
 void QtRunHost::ShowMessage(std::string_view caption, std::string_view text) {
   if (options_.messageBoxSink) return options_.messageBoxSink(caption, text);
   QMessageBox::information(nullptr, ToQt(caption), ToQt(text));
+}
+
+}  // namespace oz
+
+namespace oz {
+
+std::optional<std::string> QtRunHost::ChooseFile(std::string_view title, std::string_view filter, bool save,
+                                                 std::string_view defaultExtension) {
+  if (options_.chooseFile) return options_.chooseFile(title, filter, save);
+  // "Text|*.txt|All|*.*||": description and pattern pairs.
+  const QStringList parts = ToQt(filter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+  QFileDialog dialog(nullptr, ToQt(title), QString(), filters.join(QStringLiteral(";;")));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(ToQt(defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog.selectedFiles().first());
 }
 
 }  // namespace oz

@@ -36,6 +36,8 @@ class QtRunHost final : public RunHost {
     std::function<void()> windowGone;
     // The program's folder, ending with its separator.
     std::string startFolder;
+    // File dialogs answered without being shown (headless runs, tests).
+    std::function<std::optional<std::string>(std::string_view title, std::string_view filter, bool save)> chooseFile;
   };
 
   explicit QtRunHost(Options options) : options_(std::move(options)) {}
@@ -56,6 +58,8 @@ class QtRunHost final : public RunHost {
   void CloseWindow() override;
   ScriptWindow* Window() const override { return window_; }
   std::string StartFolder() const override { return options_.startFolder; }
+  std::optional<std::string> ChooseFile(std::string_view title, std::string_view filter, bool save,
+                                        std::string_view defaultExtension) override;
 
  private:
   Options options_;

@@ -14,6 +14,7 @@ void Interpreter::Reset() {
   vars_.Clear();
   forStack_.Clear();
   returnStack_.Clear();
+  files_.CloseAll();
   state_ = RunState{};
   window_.ResetRunFlags();
   events_.Clear();
@@ -38,6 +39,9 @@ void Interpreter::StartRun(std::string_view text, Check check) {
   if (!state_.stop && state_.waitReached) {
     state_.startLine += 1;
     events_.LookUp(program_, vars_, state_.startLine, window_);
+  } else {
+    // The run is over: what it wrote reaches the disk now.
+    files_.CloseAll();
   }
   Settle();
 }
@@ -49,6 +53,7 @@ void Interpreter::Report(const Status& failure) {
   host_.CloseWindow();
   window_.active = false;
   state_.stop = true;
+  files_.CloseAll();
 }
 
 void Interpreter::Deliver(const ScriptEvent& e) {

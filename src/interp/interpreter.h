@@ -15,6 +15,7 @@
 #include "data/variable_store.h"
 #include "interp/events.h"
 #include "interp/loops.h"
+#include "interp/open_files.h"
 #include "interp/program.h"
 #include "interp/run_host.h"
 #include "interp/window_state.h"
@@ -86,6 +87,7 @@ class Interpreter {
   int decimals() const { return decimals_; }
   void setDecimals(int d) { decimals_ = d; }
   Random& random() { return random_; }
+  OpenFiles& files() { return files_; }
 
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
@@ -155,6 +157,7 @@ class Interpreter {
   ForStack forStack_;
   ReturnStack returnStack_;
   Random random_;
+  OpenFiles files_;
   int decimals_ = 2;  // kept across runs
   static constexpr std::string_view kNoLine{};
   const std::string_view* lineText_ = &kNoLine;

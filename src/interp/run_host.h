@@ -6,6 +6,7 @@
 // late, implements only this.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,14 @@ class RunHost {
   virtual void CloseWindow() {}
   // The open script window; null when there is none.
   virtual WindowHost* Window() const { return nullptr; }
+
+  // The file dialog: `save` for the save dialog, otherwise the open one;
+  // `filter` as scripts write it ("Text|*.txt|All|*.*||").  Nothing when
+  // cancelled (or when the host has no dialogs).
+  virtual std::optional<std::string> ChooseFile(std::string_view /*title*/, std::string_view /*filter*/,
+                                                bool /*save*/, std::string_view /*defaultExtension*/) {
+    return std::nullopt;
+  }
 
   // The folder the program was started from, ending with its separator
   // (a built program's own folder); the @STARTPATH commands read from it.

@@ -176,6 +176,18 @@ TEST(Ozrun, EveryExampleRunsCleanly) {
   EXPECT_GE(examples, 3);
 }
 
+TEST(Ozrun, FileDialogsAreWrittenAndAnsweredInOrderHeadless) {
+  Result r = RunOzrun("--headless --dump-vars --dialog-answers '/tmp/a.txt;;/tmp/c.obx' SCRIPT",
+                      "DEFSTR a b c d\nFILEDIALOG a \"Open\" 1 \"Text|*.txt|All|*.*||\" txt\n"
+                      "FILEDIALOG b \"Save\" 0 \"Text|*.txt||\" txt\nFILEDIALOG c \"Save\" 0 \"S|*.obx||\" obx\n"
+                      "FILEDIALOG d \"Open\" 1 \"S|*.obx||\" obx\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "FILEDIALOG open|Text|*.txt|All|*.*||\nFILEDIALOG save|Text|*.txt||\nFILEDIALOG save|S|*.obx||\n"
+            "FILEDIALOG open|S|*.obx||\n"
+            "a = \"/tmp/a.txt\"\nb = \"\"\nc = \"/tmp/c.obx\"\nd = \"\"\n");
+}
+
 TEST(Ozrun, TheToDoFormWorksAsAUserWouldUseIt) {
   const std::string dir = std::filesystem::temp_directory_path() / ("oztodo_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

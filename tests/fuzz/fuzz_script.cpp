@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     oz::Interpreter interp(host);
     interp.random().Seed(1);
     interp.SetLineLimit(20000);
+    // Files only below the scratch folder the target works in.
+    interp.files().ConfineToCurrentFolder(true);
     // Half the inputs with the IF/ENDIF check, half without, which lets
     // unbalanced scripts run.
     interp.StartRun(text, size % 2 ? oz::Interpreter::Check::Balance : oz::Interpreter::Check::None);

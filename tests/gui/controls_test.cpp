@@ -3,6 +3,11 @@
 // SUBID subroutines, and colours as the user sees them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -363,6 +368,46 @@ TEST_F(BrowserTest, WithoutAnAddressItStartsEmptyAndAnUnknownStyleMakesNothing) 
   EXPECT_EQ(none.Error(), "");
   EXPECT_EQ(none.Window()->BrowserWidget(), nullptr);
   EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlFiles, WholeTextsAndListsGoBetweenFilesAndControls) {
+  const std::string dir = (std::filesystem::temp_directory_path() / ("ozcf_" + std::to_string(::getpid()))).string();
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream(dir + "/text.txt", std::ios::binary) << "first\r\nsecond\r\n";
+    std::ofstream(dir + "/lines.txt", std::ios::binary) << "one\ntwo\r\n";
+  }
+  GuiRun run;
+  const std::string script = "WIN 0 0 400 300 WS_CAPTION \"files\"\r\n"
+                             "WCONTROL WEDITBOX 0 0 200 100 MULTILINE 100\r\n"
+                             "WCONTROL WLISTBOX 0 110 200 100 LSTANDARD 101\r\n"
+                             "ADDSTRING 101 \"old\"\r\n"
+                             "LOADFILEFAST \"" + dir + "/text.txt\" 100\r\n"
+                             "SAVEFILEFAST \"" + dir + "/copy.txt\" 100\r\n"
+                             "FILETOLISTBOX 101 \"" + dir + "/lines.txt\"\r\n"
+                             "LISTBOXTOFILE 101 \"" + dir + "/list.txt\"\r\n";
+  run.interp.StartRun(script);
+  ASSERT_EQ(run.Error(), "");
+  auto slurp = [&](const char* name) {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(static_cast<QPlainTextEdit*>(ControlWidget(run, 100))->toPlainText(), "first\nsecond\n");
+  EXPECT_EQ(slurp("copy.txt"), "first\r\nsecond\r\n");
+  // The file's lines come first, in file order, before what the list held.
+  EXPECT_EQ(slurp("list.txt"), "one\r\ntwo\r\nold\r\n");
+
+  GuiRun missing;
+  missing.interp.StartRun("WIN 0 0 400 300 WS_CAPTION \"files\"\r\nDEFNUM after\r\n"
+                          "WCONTROL WLISTBOX 0 0 200 100 LSTANDARD 101\r\nFILETOLISTBOX 101 \"" + dir +
+                          "/none.txt\"\r\nafter = 1\r\n");
+  EXPECT_EQ(missing.Error(), "");
+  EXPECT_EQ(missing.Num("after"), 0.0f);  // the error state: the run stopped, quietly
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

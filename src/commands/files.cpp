@@ -1,0 +1,220 @@
+// The file commands: file variables (OPENFILE, WRITEFILE, READFILE,
+// READSTRING, CLOSEFILE), a control's text in one go (LOADFILEFAST,
+// SAVEFILEFAST), lists and files (FILETOLISTBOX, LISTBOXTOFILE), COPYFILE
+// and FILEDIALOG.  Files are the script's bytes; names are used as written.
+// Where a file cannot be used and the language shows nothing, the run stops
+// quietly ("the error state"): the IDE then says where it stopped.
+#include <filesystem>
+#include <optional>
+
+#include "base/messages.h"
+#include "base/text.h"
+#include "interp/handlers.h"
+#include "interp/interpreter.h"
+
+namespace oz {
+
+namespace {
+
+// A string value: a quoted text (read from the line, from this word's
+// opening quote to the next quote) or a string variable.
+std::optional<std::string> StringValue(Interpreter& m, const Statement& st, std::string_view word) {
+  if (word.empty()) return std::nullopt;
+  if (word[0] == '"') {
+    const size_t at = size_t(word.data() - st.text.data()) + 1;
+    const size_t close = st.text.find('"', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    return std::string(st.text.substr(at, close - at));
+  }
+  if (const std::string* s = m.vars().GetString(word)) return *s;
+  return std::nullopt;
+}
+
+// The file variable of word 1, checked: its slot, or the error.
+Status FileVariable(Interpreter& m, std::string_view word, int32_t& slot) {
+  switch (m.vars().TypeOf(word)) {
+    case VarType::None: return Status::Error(msg::Format(msg::kVariableNotFoundTitle, word));
+    case VarType::File: m.vars().GetFileSlot(word, slot); return Ok();
+    default: return Status::Error(msg::Format(msg::kVariableWrongType, word));
+  }
+}
+
+// A control number: a literal starting with 1 to 9, otherwise a numeric
+// variable (a word starting with 0 is a name); nothing for an undeclared one.
+std::optional<int32_t> ControlNumber(Interpreter& m, std::string_view word) {
+  if (!word.empty() && word[0] >= '1' && word[0] <= '9') return TruncToInt(Val(word));
+  float v = 0.0f;
+  if (!m.vars().GetNumericValue(word, v)) return std::nullopt;
+  return RoundToInt(v);
+}
+
+ControlsHost* ControlsOf(Interpreter& m) {
+  WindowHost* w = m.host().Window();
+  return w ? &w->Controls() : nullptr;
+}
+
+// READFILE keeps appending lines while it holds fewer than this many characters.
+constexpr size_t kReadFileLimit = 16127;
+
+}  // namespace
+
+Status CmdOpenFile(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[2].empty() || w[3].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  int32_t slot = 0;
+  if (Status s = FileVariable(m, w[1], slot); !s) return s;
+  const std::optional<std::string> name = StringValue(m, st, w[3]);
+  if (!name) return Ok();
+  const bool write = w[2] == "<WRITE>";
+  if (!write && w[2] != "<READ>") return Ok();
+  const int32_t opened = m.files().Open(*name, write);
+  if (opened == 0) return Ok();  // a failed open shows nothing, as it always did
+  // A file variable still open lets go of its earlier file first.
+  m.files().Close(slot);
+  m.vars().SetFileSlot(w[1], opened);
+  return Ok();
+}
+
+Status CmdWriteFile(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[2].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  int32_t slot = 0;
+  if (Status s = FileVariable(m, w[1], slot); !s) return s;
+  const std::string* value = nullptr;
+  switch (m.vars().TypeOf(w[2])) {
+    case VarType::String: value = m.vars().GetString(w[2]); break;
+    case VarType::LongString: value = m.vars().GetLongString(w[2]); break;
+    case VarType::None: return Status::Silent();  // an undeclared name: the error state
+    default: return Ok();
+  }
+  std::FILE* f = m.files().Get(slot);
+  if (!f || !value) return Ok();
+  // A write that does not reach the file is not taken for one that did.
+  if (!OpenFiles::WriteLine(f, *value)) return Status::Silent();
+  return Ok();
+}
+
+Status CmdReadFile(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[2].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  int32_t slot = 0;
+  if (Status s = FileVariable(m, w[1], slot); !s) return s;
+  const VarType type = m.vars().TypeOf(w[2]);
+  if (type == VarType::None) return Status::Error(msg::Format(msg::kReadFileVariableNotFound, w[2]));
+  if (type != VarType::LongString) return Ok();
+  std::FILE* f = m.files().Get(slot);
+  std::string text, line;
+  while (f && OpenFiles::ReadLine(f, line, kLongStringLimit)) {
+    if (text.size() >= kReadFileLimit) continue;  // lines past the limit are read and dropped
+    text += line;
+    text += "\r\n";
+  }
+  m.vars().SetLongStringValue(w[2], text);
+  return Ok();
+}
+
+Status CmdReadString(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[2].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  int32_t slot = 0;
+  if (Status s = FileVariable(m, w[1], slot); !s) return s;
+  const VarType type = m.vars().TypeOf(w[2]);
+  if (type == VarType::None) return Status::Error(msg::Format(msg::kReadStringVariableNotFound, w[2]));
+  if (type != VarType::String) return Ok();
+  std::string line;
+  std::FILE* f = m.files().Get(slot);
+  if (!f || !OpenFiles::ReadLine(f, line, kStringLimit)) line.clear();
+  m.vars().SetStringValue(w[2], line);
+  return Ok();
+}
+
+Status CmdCloseFile(Interpreter& m, const Statement& st) {
+  int32_t slot = 0;
+  if (Status s = FileVariable(m, st.words[1], slot); !s) return s;
+  m.files().Close(slot);
+  m.vars().SetFileSlot(st.words[1], 0);
+  return Ok();
+}
+
+Status CmdLoadFileFast(Interpreter& m, const Statement& st) {
+  const std::optional<int32_t> id = ControlNumber(m, st.words[2]);
+  const std::optional<std::string> name = StringValue(m, st, st.words[1]);
+  std::FILE* f = name ? m.files().OpenRaw(*name, false) : nullptr;
+  if (!f) return Status::Silent();
+  std::string text;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+  std::fclose(f);
+  // The control's text ends at the first zero byte, as it always did.
+  if (const size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  if (ControlsHost* controls = ControlsOf(m); controls && id) controls->SetText(*id, text);
+  return Ok();
+}
+
+Status CmdSaveFileFast(Interpreter& m, const Statement& st) {
+  const std::optional<int32_t> id = ControlNumber(m, st.words[2]);
+  const std::optional<std::string> name = StringValue(m, st, st.words[1]);
+  ControlsHost* controls = ControlsOf(m);
+  const std::optional<std::string> text = controls && id ? controls->Text(*id) : std::nullopt;
+  std::FILE* f = name ? m.files().OpenRaw(*name, true) : nullptr;
+  if (!f) return Ok();  // a file that cannot be made shows nothing, as it always did
+  const std::string bytes = text.value_or(std::string());
+  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  return whole && closed ? Ok() : Status::Silent();
+}
+
+Status CmdFileToListBox(Interpreter& m, const Statement& st) {
+  const std::optional<int32_t> id = ControlNumber(m, st.words[1]);
+  if (!id) return Status::Silent();
+  const std::optional<std::string> name = StringValue(m, st, st.words[2]);
+  std::FILE* f = name ? m.files().OpenRaw(*name, false) : nullptr;
+  if (!f) return Status::Silent();
+  ControlsHost* controls = ControlsOf(m);
+  std::string line;
+  for (int32_t k = 0; OpenFiles::ReadLine(f, line, kStringLimit); ++k)
+    if (controls) controls->InsertItem(*id, k, line);
+  std::fclose(f);
+  return Ok();
+}
+
+Status CmdListBoxToFile(Interpreter& m, const Statement& st) {
+  const std::optional<int32_t> id = ControlNumber(m, st.words[1]);
+  const std::optional<std::string> name = StringValue(m, st, st.words[2]);
+  ControlsHost* controls = ControlsOf(m);
+  const int32_t count = controls && id ? controls->ItemCount(*id).value_or(-1) : -1;
+  std::FILE* f = name ? m.files().OpenRaw(*name, true) : nullptr;
+  if (!f) return Status::Silent();
+  bool whole = true;
+  for (int32_t i = 0; i < count; ++i) whole = whole && OpenFiles::WriteLine(f, controls->Item(*id, i));
+  whole = std::fclose(f) == 0 && whole;
+  return whole ? Ok() : Status::Silent();
+}
+
+Status CmdCopyFile(Interpreter& m, const Statement& st) {
+  const std::optional<std::string> from = StringValue(m, st, st.words[1]);
+  const std::optional<std::string> to = StringValue(m, st, st.words[2]);
+  std::error_code ec;
+  const bool copied = from && to && m.files().Allowed(*from) && m.files().Allowed(*to) &&
+                      std::filesystem::copy_file(*from, *to, std::filesystem::copy_options::overwrite_existing, ec);
+  // Its own box; the run goes on.
+  if (!copied) m.host().ShowMessage(msg::kCopyFileErrorCaption, msg::kOperationFailed);
+  return Ok();
+}
+
+Status CmdFileDialog(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[1].empty() || w[2].empty() || w[3].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  const std::string title = StringValue(m, st, w[2]).value_or(std::string());
+  const int32_t mode = RoundToInt(Val(w[3]));
+  if (mode != 0 && mode != 1) return Status::Error(msg::Format(msg::kSpecifierWrongValue, w[3]));
+  const std::string filter = StringValue(m, st, w[4]).value_or(std::string());
+  const std::optional<std::string> path = m.host().ChooseFile(title, filter, mode == 0, w[5]);
+  if (!path) return Ok();
+  if (!m.vars().SetStringValue(w[1], *path))
+    return Status::Error(msg::Format(mode == 0 ? msg::kFd1StringVariableNotFound : msg::kFd2StringVariableNotFound, w[1]));
+  return Ok();
+}
+
+}  // namespace oz
