@@ -173,7 +173,8 @@ Status CmdFileToListBox(Interpreter& m, const Statement& st) {
   if (!f) return Status::Silent();
   ControlsHost* controls = ControlsOf(m);
   std::string line;
-  for (int32_t k = 0; OpenFiles::ReadLine(f, line, kStringLimit); ++k)
+  // A list item is no string variable: lines go in whole, up to a long string.
+  for (int32_t k = 0; OpenFiles::ReadLine(f, line, kLongStringLimit); ++k)
     if (controls) controls->InsertItem(*id, k, line);
   std::fclose(f);
   return Ok();
