@@ -149,6 +149,11 @@ inline constexpr std::string_view kFd2StringVariableNotFound = "Error(FD2):Strin
 inline constexpr std::string_view kCopyFileErrorCaption = "CopyFile Error";
 inline constexpr std::string_view kOperationFailed = "Operation failed!";
 
+// Menus, images and fonts
+inline constexpr std::string_view kInvalidFontFlag = "Error:Invalid Font flag!'{}'";
+inline constexpr std::string_view kSfStringMissingOrInvalid = "Error(SF):String missing or invalid!";
+inline constexpr std::string_view kIdIdNotFound = "Error(ID):ID Not Found!";
+
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);

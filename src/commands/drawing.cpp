@@ -209,3 +209,112 @@ Status CmdPrint(Interpreter& m, const Statement& st) {
 }
 
 }  // namespace oz
+
+// Fonts and images: MAINFONT, CONTROLFONT, LOADIMAGE, SHOWIMAGE, SAVEBITMAP.
+namespace oz {
+
+namespace {
+
+// Size, weight, flag and the quoted face from word `first` on.
+Status ReadFont(const Statement& st, int first, FontRequest& font) {
+  const Words& w = st.words;
+  const std::string_view flag = w[first + 2];
+  if (flag != "0" && flag != "<ITALIC>" && flag != "<UNDERLINE>")
+    return Status::Error(msg::Format(msg::kInvalidFontFlag, flag));
+  if (w[first + 3].empty() || w[first + 3] == " ") return Status::Error(msg::kSfStringMissingOrInvalid);
+  const size_t q1 = st.text.find('"');
+  const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
+  if (q2 == std::string_view::npos) return Status::Error(msg::kInvalidString);
+  font.face = std::string(st.text.substr(q1 + 1, q2 - q1 - 1));
+  font.points = RoundToInt(Val(w[first]));
+  font.weight = RoundToInt(Val(w[first + 1]));
+  font.italic = flag == "<ITALIC>";
+  font.underline = flag == "<UNDERLINE>";
+  return Ok();
+}
+
+// A numeric word: a literal or a numeric variable (an undeclared one reads 0).
+Status ReadNumberOrName(Interpreter& m, std::string_view word, int32_t& out) {
+  if (!ReadWhole(m.vars(), word, out)) return Status::Error(msg::Format(msg::kVariableNotFound, word));
+  return Ok();
+}
+
+// A file name: a quoted text on the line or a string variable.
+std::string FileNameWord(Interpreter& m, const Statement& st, std::string_view word) {
+  if (!word.empty() && word[0] == '"') {
+    const size_t at = size_t(word.data() - st.text.data()) + 1;
+    const size_t close = st.text.find('"', at);
+    return std::string(st.text.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at));
+  }
+  return m.GetStringValue(word);
+}
+
+Status LoadImageWith(Interpreter& m, const Statement& st, const std::string& folder) {
+  const Words& w = st.words;
+  const std::string file = folder + m.GetStringValue(w[3]);
+  const bool bitmap = w[2] == "<BITMAP>", icon = w[2] == "<ICON>";
+  if (!bitmap && !icon) return Ok();
+  WindowHost* window = m.host().Window();
+  // A file that cannot be read gives handle 0, as the platform's loader does.
+  const int32_t handle = window ? window->LoadImage(file, icon) : 0;
+  if (!m.vars().SetNumericValue(w[1], handle)) return Status::Error(msg::Format(msg::kVariableNotFound, w[1]));
+  return Ok();
+}
+
+Status ShowImageAt(Interpreter& m, const Statement& st, bool byScroll) {
+  const Words& w = st.words;
+  int32_t handle = 0, x = 0, y = 0;
+  if (Status s = ReadNumberOrName(m, w[1], handle); !s) return s;
+  if (Status s = ReadNumberOrName(m, w[2], x); !s) return s;
+  if (Status s = ReadNumberOrName(m, w[3], y); !s) return s;
+  WindowHost* window = m.host().Window();
+  if (!window) return Ok();
+  if (byScroll) {
+    // -1: shifted left by the horizontal bar's position; -2: up by the vertical one's.
+    const int32_t bar = RoundToInt(Val(w[4]));
+    if (bar == kWindowHorizontalBar) x -= window->Controls().ScrollPosition(kWindowHorizontalBar).value_or(0);
+    if (bar == kWindowVerticalBar) y -= window->Controls().ScrollPosition(kWindowVerticalBar).value_or(0);
+  }
+  window->DrawImage(handle, x, y);
+  return Ok();
+}
+
+}  // namespace
+
+Status CmdMainFont(Interpreter& m, const Statement& st) {
+  FontRequest font;
+  if (Status s = ReadFont(st, 1, font); !s) return s;
+  if (WindowHost* window = m.host().Window()) window->SetTextFont(font);
+  return Ok();
+}
+
+Status CmdControlFont(Interpreter& m, const Statement& st) {
+  int32_t id = 0;
+  ReadWhole(m.vars(), st.words[1], id);
+  FontRequest font;
+  if (Status s = ReadFont(st, 2, font); !s) return s;
+  WindowHost* window = m.host().Window();
+  if (!window || !window->Controls().Exists(id)) return Status::Error(msg::kIdIdNotFound);
+  window->Controls().SetFont(id, font.face, font.points, font.weight, font.italic, font.underline);
+  return Ok();
+}
+
+Status CmdLoadImage(Interpreter& m, const Statement& st) { return LoadImageWith(m, st, {}); }
+
+Status CmdLoadImageAtStartPath(Interpreter& m, const Statement& st) {
+  return LoadImageWith(m, st, m.host().StartFolder());
+}
+
+Status CmdShowImage(Interpreter& m, const Statement& st) { return ShowImageAt(m, st, false); }
+
+Status CmdShowImageAtGetScroll(Interpreter& m, const Statement& st) { return ShowImageAt(m, st, true); }
+
+Status CmdSaveBitmap(Interpreter& m, const Statement& st) {
+  const std::string file = FileNameWord(m, st, st.words[1]);
+  WindowHost* window = m.host().Window();
+  // A picture that cannot be written is not taken for one that was.
+  if (window && !window->SaveBitmap(file)) return Status::Silent();
+  return Ok();
+}
+
+}  // namespace oz

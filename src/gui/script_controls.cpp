@@ -326,6 +326,11 @@ void ScriptControls::Move(int32_t id, int32_t left, int32_t top, int32_t width, 
 
 namespace oz {
 
+void ScriptControls::SetFont(int32_t id, std::string_view face, int32_t points, int32_t weight, bool italic,
+                             bool underline) {
+  if (QWidget* w = Widget(id)) w->setFont(ScriptFont(*w, face, points, weight, italic, underline));
+}
+
 QScrollBar* ScriptControls::Bar(int32_t id) const {
   if (id == kWindowHorizontalBar) return hooks_.windowBar ? hooks_.windowBar(Qt::Horizontal) : nullptr;
   if (id == kWindowVerticalBar) return hooks_.windowBar ? hooks_.windowBar(Qt::Vertical) : nullptr;

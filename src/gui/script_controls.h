@@ -5,6 +5,7 @@
 // not notify.
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
@@ -15,6 +16,9 @@
 #include "interp/scrolling.h"
 
 namespace oz {
+
+// A font as scripts ask for one (MAINFONT, CONTROLFONT), on `w`'s screen.
+QFont ScriptFont(const QWidget& w, std::string_view face, int32_t points, int32_t weight, bool italic, bool underline);
 
 class ScriptControls final : public ControlsHost {
  public:
@@ -63,6 +67,8 @@ class ScriptControls final : public ControlsHost {
   void SetHorizontalExtent(int32_t id, int32_t width) override;
   void SetColors(int32_t id, uint32_t text, uint32_t background) override;
   void SetKeyReports(int32_t id, bool tab, bool enter) override;
+  void SetFont(int32_t id, std::string_view face, int32_t points, int32_t weight, bool italic,
+               bool underline) override;
 
  private:
   struct Control {

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QIcon>
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <algorithm>
@@ -165,6 +166,55 @@ BrowserHost* ScriptWindow::MakeBrowser(int32_t left, int32_t top, int32_t width,
 }
 
 BrowserHost* ScriptWindow::Browser() { return browser_.data(); }
+
+QFont ScriptFont(const QWidget& w, std::string_view face, int32_t points, int32_t weight, bool italic, bool underline) {
+  // The face name is cut to 31 characters; a face that is not installed
+  // falls back to the nearest one fontconfig offers.
+  QFont f(ToQt(face.substr(0, 31)));
+  f.setStyleHint(QFont::SansSerif);
+  const qreal dpi = w.screen() ? w.screen()->logicalDotsPerInchY() : 96.0;
+  f.setPixelSize(std::max(1, int((points * dpi + 36) / 72)));
+  f.setWeight(QFont::Weight(std::clamp(weight == 0 ? 400 : weight, 100, 900)));
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
+void ScriptWindow::SetTextFont(const FontRequest& r) {
+  font_ = ScriptFont(*this, r.face, r.points, r.weight, r.italic, r.underline);
+  font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+int32_t ScriptWindow::LoadImage(std::string_view path, bool icon) {
+  QImage image;
+  if (icon) {
+    // An icon file holds several pictures: the largest one.
+    const QIcon i(ToQt(path));
+    const QList<QSize> sizes = i.availableSizes();
+    if (!sizes.isEmpty()) image = i.pixmap(sizes.last()).toImage();
+  } else {
+    image.load(ToQt(path));
+  }
+  if (image.isNull()) return 0;
+  const int32_t handle = int32_t(images_.size()) + 1;
+  images_[handle] = image.convertToFormat(QImage::Format_ARGB32);
+  return handle;
+}
+
+void ScriptWindow::DrawImage(int32_t handle, int32_t x, int32_t y) {
+  auto it = images_.find(handle);
+  if (it == images_.end()) return;
+  {
+    QPainter p(&image_);
+    p.drawImage(x, y, it->second);
+  }
+  Changed(QRect(x, y, it->second.width(), it->second.height()));
+}
+
+bool ScriptWindow::SaveBitmap(std::string_view path) {
+  // 24 bits a pixel, as bitmap files other programs read have.
+  return ClientImage().convertToFormat(QImage::Format_RGB888).save(ToQt(path), "BMP");
+}
 
 QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "gui/browser_frame.h"
@@ -76,6 +77,10 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   BrowserHost* MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) override;
   BrowserHost* Browser() override;
   BrowserFrame* BrowserWidget() const { return browser_; }
+  void SetTextFont(const FontRequest& font) override;
+  int32_t LoadImage(std::string_view path, bool icon) override;
+  void DrawImage(int32_t handle, int32_t x, int32_t y) override;
+  bool SaveBitmap(std::string_view path) override;
   ScriptControls& ScriptControlsOf() { return controls_; }
 
   // ScriptCanvas
@@ -112,6 +117,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   Callbacks callbacks_;
   ScriptControls controls_;
   QPointer<BrowserFrame> browser_;
+  std::map<int32_t, QImage> images_;  // by handle, from 1
   QImage image_;
   Color background_ = kWhite;
   QFont font_;

@@ -118,6 +118,9 @@ class ControlsHost {
   virtual void SetColors(int32_t id, uint32_t text, uint32_t background) = 0;
   // Whether the control reports the Tab and the Enter key to the script.
   virtual void SetKeyReports(int32_t id, bool tab, bool enter) = 0;
+  // The control's font: face, points, weight, italic, underline.
+  virtual void SetFont(int32_t id, std::string_view face, int32_t points, int32_t weight, bool italic,
+                       bool underline) = 0;
 };
 
 inline constexpr int32_t kWindowHorizontalBar = -1;

@@ -31,6 +31,15 @@ struct WindowRequest {
   std::string caption;
 };
 
+// A font a script asks for (MAINFONT, CONTROLFONT).
+struct FontRequest {
+  std::string face;
+  int32_t points = 8;
+  int32_t weight = 400;
+  bool italic = false;
+  bool underline = false;
+};
+
 struct AreaSize {
   int32_t width = 0, height = 0;
 };
@@ -77,6 +86,15 @@ class WindowHost {
   // one there is; null when there is none.
   virtual BrowserHost* MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
   virtual BrowserHost* Browser() = 0;
+
+  // The font PRINT writes in.
+  virtual void SetTextFont(const FontRequest& font) = 0;
+  // Images: loaded from a file (a bitmap or an icon; PNG and JPEG too), by
+  // handle; 0 when the file cannot be read.  Handle 0 draws nothing.
+  virtual int32_t LoadImage(std::string_view path, bool icon) = 0;
+  virtual void DrawImage(int32_t handle, int32_t x, int32_t y) = 0;
+  // The window's picture as a 24-bit BMP file; false when it cannot be written.
+  virtual bool SaveBitmap(std::string_view path) = 0;
 };
 
 }  // namespace oz

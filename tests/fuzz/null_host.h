@@ -47,6 +47,7 @@ class NullControls final : public ControlsHost {
   void SetHorizontalExtent(int32_t, int32_t) override {}
   void SetColors(int32_t, uint32_t, uint32_t) override {}
   void SetKeyReports(int32_t, bool, bool) override {}
+  void SetFont(int32_t, std::string_view, int32_t, int32_t, bool, bool) override {}
 
  private:
   std::optional<int32_t> Maybe(int32_t id, int32_t v) const { return Exists(id) ? std::optional<int32_t>(v) : std::nullopt; }
@@ -65,6 +66,10 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
   ControlsHost& Controls() override { return controls_; }
   BrowserHost* MakeBrowser(int32_t, int32_t, int32_t, int32_t) override { return nullptr; }
   BrowserHost* Browser() override { return nullptr; }
+  void SetTextFont(const FontRequest&) override {}
+  int32_t LoadImage(std::string_view, bool) override { return 0; }
+  void DrawImage(int32_t, int32_t, int32_t) override {}
+  bool SaveBitmap(std::string_view) override { return true; }
 
   void SetPixel(int32_t, int32_t, Color) override {}
   void Line(int32_t, int32_t, int32_t, int32_t, Color) override {}
