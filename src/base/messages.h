@@ -153,6 +153,8 @@ inline constexpr std::string_view kOperationFailed = "Operation failed!";
 inline constexpr std::string_view kInvalidFontFlag = "Error:Invalid Font flag!'{}'";
 inline constexpr std::string_view kSfStringMissingOrInvalid = "Error(SF):String missing or invalid!";
 inline constexpr std::string_view kIdIdNotFound = "Error(ID):ID Not Found!";
+inline constexpr std::string_view kMenuVariableWrongType = "Error:Variable Wrong Type-Or Not Found!";
+inline constexpr std::string_view kZeroBasedItem = "Error:Zero Based Item!'{}'";
 
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.

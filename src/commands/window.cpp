@@ -218,3 +218,69 @@ Status CmdGetAreaSize(Interpreter& m, const Statement& st) {
 }
 
 }  // namespace oz
+
+// Menus: menu variables are integer variables holding a menu's handle.
+namespace oz {
+
+namespace {
+
+// The handle in the integer variable named `word`; nothing when there is none.
+std::optional<int32_t> MenuHandle(Interpreter& m, std::string_view word) {
+  int32_t handle = 0;
+  if (!m.vars().GetIntegerValue(word, handle)) return std::nullopt;
+  return handle;
+}
+
+bool AnyEmpty(const Words& w, int last) {
+  for (int k = 1; k <= last; ++k)
+    if (w[k].empty()) return true;
+  return false;
+}
+
+Status MakeMenu(Interpreter& m, const Statement& st, bool popup) {
+  const Words& w = st.words;
+  if (w[1].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  if (m.vars().TypeOf(w[1]) != VarType::Integer) return Status::Error(msg::kMenuVariableWrongType);
+  WindowHost* window = m.host().Window();
+  m.vars().SetIntegerValue(w[1], window ? window->CreateMenu(popup) : 0);
+  return Ok();
+}
+
+}  // namespace
+
+Status CmdCreateMenu(Interpreter& m, const Statement& st) { return MakeMenu(m, st, false); }
+
+Status CmdCreatePopupMenu(Interpreter& m, const Statement& st) { return MakeMenu(m, st, true); }
+
+Status CmdAddMenuItem(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  const std::optional<int32_t> menu = MenuHandle(m, w[1]);
+  if (!menu) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[1]));
+  const int32_t id = RoundToInt(Val(w[2]));
+  if (id == 0) return Status::Error(msg::Format(msg::kZeroBasedItem, w[2]));
+  if (WindowHost* window = m.host().Window()) window->AddMenuItem(*menu, id, w[3]);
+  return Ok();
+}
+
+Status CmdAddMenu(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (AnyEmpty(w, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  const std::optional<int32_t> menu = MenuHandle(m, w[1]);
+  if (!menu) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[1]));
+  const std::optional<int32_t> popup = MenuHandle(m, w[3]);
+  if (!popup) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[3]));
+  if (WindowHost* window = m.host().Window()) window->InsertSubmenu(*menu, RoundToInt(Val(w[2])), *popup, w[4]);
+  return Ok();
+}
+
+Status CmdSetMenu(Interpreter& m, const Statement& st) {
+  const Words& w = st.words;
+  if (w[1].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  const std::optional<int32_t> menu = MenuHandle(m, w[1]);
+  if (!menu) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[1]));
+  if (WindowHost* window = m.host().Window()) window->SetMenu(*menu);
+  return Ok();
+}
+
+}  // namespace oz

@@ -7,7 +7,7 @@
 
 namespace oz {
 
-BrowserFrame::BrowserFrame(QWidget* window) : QFrame(window) {
+BrowserFrame::BrowserFrame(QWidget* window, std::function<int()> top) : QFrame(window), top_(std::move(top)) {
   setObjectName(QStringLiteral("Browser"));
   setAccessibleName(QStringLiteral("Browser"));
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -41,7 +41,7 @@ void BrowserFrame::Refresh() {
 void BrowserFrame::Home() { Open(kBrowserHome); }
 
 void BrowserFrame::Place(int32_t left, int32_t top, int32_t width, int32_t height) {
-  setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  setGeometry(left, top + (top_ ? top_() : 0), std::max(width, 0), std::max(height, 0));
 }
 
 void BrowserFrame::resizeEvent(QResizeEvent* e) {

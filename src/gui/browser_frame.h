@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 #include <memory>
 
 #include "gui/browser_view.h"
@@ -16,7 +17,8 @@ inline constexpr const char* kBrowserHome = "https://orlo-zivir.example.org/";
 
 class BrowserFrame final : public QFrame, public BrowserHost {
  public:
-  explicit BrowserFrame(QWidget* window);
+  // `top`: where the script's area starts in the window.
+  BrowserFrame(QWidget* window, std::function<int()> top);
 
   BrowserView* View() const { return view_.get(); }
 
@@ -32,6 +34,7 @@ class BrowserFrame final : public QFrame, public BrowserHost {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  std::function<int()> top_;
   std::unique_ptr<BrowserView> view_;
   QWidget* shown_ = nullptr;  // the view's widget, or the note why there is none
 };

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,11 +42,22 @@ void Scroll(QScrollBar* bar, const UserAction& a) {
   }
 }
 
-void Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, const UserAction& a) {
-  const QPointF local(a.numbers[0], a.numbers[1]);
+// At a point of the script's area (below a menu bar, if there is one).
+void Mouse(ScriptWindow* w, QEvent::Type type, Qt::MouseButton button, const UserAction& a) {
+  const QPointF local(a.numbers[0], a.numbers[1] + w->Top());
   const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
   QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
   QCoreApplication::sendEvent(w, &e);
+}
+
+// The menu item with `id` in the window's menu bar or its menus; null if none.
+QAction* MenuItem(ScriptWindow& w, int id) {
+  if (!w.ScriptMenuBar()) return nullptr;
+  QList<QAction*> items = w.ScriptMenuBar()->actions();
+  for (QMenu* menu : w.findChildren<QMenu*>()) items += menu->actions();
+  for (QAction* item : items)
+    if (!item->menu() && item->data().isValid() && item->data().toInt() == id) return item;
+  return nullptr;
 }
 
 // A click, a double click or typing on control `id`, as the user would.
@@ -145,6 +158,9 @@ void PlayUserActions(QtRunHost& host, const std::vector<UserAction>& actions) {
       case ActionVerb::Select:
       case ActionVerb::DoubleClick:
       case ActionVerb::Type: OnControl(*w, a); break;
+      case ActionVerb::Menu:
+        if (QAction* item = MenuItem(*w, a.numbers[0])) item->trigger();
+        break;
     }
     QCoreApplication::processEvents();
   }

@@ -183,7 +183,7 @@ void ScriptControls::Create(const ControlRequest& r) {
   w->setObjectName(QStringLiteral("Control%1").arg(r.id));
   w->setAccessibleName(QStringLiteral("Control %1").arg(r.id));
   if (r.fontPoints > 0) w->setFont(ControlFont(r.fontPoints));
-  w->setGeometry(r.left, r.top, std::max(r.width, 0), std::max(r.height, 0));
+  w->setGeometry(r.left, r.top + (hooks_.top ? hooks_.top() : 0), std::max(r.width, 0), std::max(r.height, 0));
   w->show();
   controls_[r.id] = Control{r.kind, w};
 }
@@ -319,7 +319,8 @@ void ScriptControls::SetVisible(int32_t id, bool visible) {
 }
 
 void ScriptControls::Move(int32_t id, int32_t left, int32_t top, int32_t width, int32_t height) {
-  if (QWidget* w = Widget(id)) w->setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+  if (QWidget* w = Widget(id))
+    w->setGeometry(left, top + (hooks_.top ? hooks_.top() : 0), std::max(width, 0), std::max(height, 0));
 }
 
 }  // namespace oz

@@ -30,6 +30,8 @@ class ScriptControls final : public ControlsHost {
     std::function<void(Qt::Orientation, ScrollCode, int32_t thumb, int32_t id)> scrolled;
     // The window's own bar of a direction; null when it has none.
     std::function<QScrollBar*(Qt::Orientation)> windowBar;
+    // Where the script's area starts in the window (below a menu bar).
+    std::function<int()> top;
   };
 
   ScriptControls(QWidget& window, Hooks hooks);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <algorithm>
@@ -69,7 +71,8 @@ ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
                              }
                              Send({o == Qt::Vertical ? EventKind::VScroll : EventKind::HScroll, id, int32_t(code)});
                            },
-                           [this](Qt::Orientation o) { return ScrollBar(o); }}) {
+                           [this](Qt::Orientation o) { return ScrollBar(o); },
+                           [this] { return Top(); }}) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -105,9 +108,10 @@ void ScriptWindow::Detach() {
 }
 
 void ScriptWindow::Place(int32_t left, int32_t top, int32_t width, int32_t height) {
-  // Qt cannot make a window of no size.
+  // Qt cannot make a window of no size.  A menu bar comes on top of the
+  // script's area, as a platform menu does.
   const QSize largest = LargestWindow();
-  const QSize size(std::clamp(width, 1, largest.width()), std::clamp(height, 1, largest.height()));
+  const QSize size(std::clamp(width, 1, largest.width()), std::clamp(height, 1, largest.height()) + Top());
   move(left, top);
   // Without a sizing border only the script changes the size.
   if (sizable_) resize(size);
@@ -142,14 +146,17 @@ void ScriptWindow::Scrolled(Qt::Orientation o, ScrollCode code, int thumb) {
 
 void ScriptWindow::LayOutScrollBars() {
   const QRect client = ClientRect();
-  if (vbar_) vbar_->setGeometry(client.right() + 1, 0, vbar_->sizeHint().width(), client.height());
+  if (vbar_) vbar_->setGeometry(client.right() + 1, client.top(), vbar_->sizeHint().width(), client.height());
   if (hbar_) hbar_->setGeometry(0, client.bottom() + 1, client.width(), hbar_->sizeHint().height());
+  if (menuBar_) menuBar_->setGeometry(0, 0, width(), Top());
 }
+
+int ScriptWindow::Top() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 QRect ScriptWindow::ClientRect() const {
   const int w = width() - (vbar_ ? vbar_->sizeHint().width() : 0);
-  const int h = height() - (hbar_ ? hbar_->sizeHint().height() : 0);
-  return QRect(0, 0, std::max(0, w), std::max(0, h));
+  const int h = height() - Top() - (hbar_ ? hbar_->sizeHint().height() : 0);
+  return QRect(0, Top(), std::max(0, w), std::max(0, h));
 }
 
 AreaSize ScriptWindow::ClientSize() const {
@@ -159,7 +166,7 @@ AreaSize ScriptWindow::ClientSize() const {
 
 BrowserHost* ScriptWindow::MakeBrowser(int32_t left, int32_t top, int32_t width, int32_t height) {
   delete browser_.data();
-  browser_ = new BrowserFrame(this);
+  browser_ = new BrowserFrame(this, [this] { return Top(); });
   browser_->Place(left, top, width, height);
   browser_->show();
   return browser_;
@@ -211,12 +218,62 @@ void ScriptWindow::DrawImage(int32_t handle, int32_t x, int32_t y) {
   Changed(QRect(x, y, it->second.width(), it->second.height()));
 }
 
+int32_t ScriptWindow::CreateMenu(bool) {
+  const int32_t handle = int32_t(menus_.size()) + 1;
+  menus_[handle] = new QMenu(this);
+  return handle;
+}
+
+bool ScriptWindow::AddMenuItem(int32_t menu, int32_t id, std::string_view text) {
+  auto it = menus_.find(menu);
+  if (it == menus_.end()) return false;
+  QAction* a = it->second->addAction(ToQt(text));
+  a->setData(id);
+  connect(a, &QAction::triggered, this, [this, id] { Send({EventKind::Menu, id}); });
+  return true;
+}
+
+bool ScriptWindow::InsertSubmenu(int32_t menu, int32_t position, int32_t popup, std::string_view title) {
+  auto it = menus_.find(menu), sub = menus_.find(popup);
+  if (it == menus_.end() || sub == menus_.end()) return false;
+  sub->second->setTitle(ToQt(title));
+  const QList<QAction*> items = it->second->actions();
+  QAction* before = position >= 0 && position < items.size() ? items[position] : nullptr;
+  it->second->insertMenu(before, sub->second);
+  return true;
+}
+
+bool ScriptWindow::SetMenu(int32_t menu) {
+  auto it = menus_.find(menu);
+  if (it == menus_.end()) return false;
+  const int before = Top();
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+  }
+  menuBar_->clear();
+  menuBar_->addActions(it->second->actions());
+  menuBar_->show();
+  // The script's area keeps its size and its place under the menu: the
+  // window grows, and what stands in the area moves down with it.
+  const int delta = Top() - before;
+  if (delta != 0) {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child != menuBar_ && child != vbar_ && child != hbar_) child->move(child->pos() + QPoint(0, delta));
+    if (sizable_) resize(width(), height() + delta);
+    else setFixedSize(width(), height() + delta);
+  }
+  LayOutScrollBars();
+  update();
+  return true;
+}
+
 bool ScriptWindow::SaveBitmap(std::string_view path) {
   // 24 bits a pixel, as bitmap files other programs read have.
   return ClientImage().convertToFormat(QImage::Format_RGB888).save(ToQt(path), "BMP");
 }
 
-QImage ScriptWindow::ClientImage() const { return image_.copy(ClientRect()); }
+QImage ScriptWindow::ClientImage() const { return image_.copy(QRect(QPoint(0, 0), ClientRect().size())); }
 
 QImage ScriptWindow::ClientPicture() {
   QImage picture = grab(ClientRect()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -260,8 +317,8 @@ bool ScriptWindow::event(QEvent* e) {
 
 void ScriptWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const QRect r = e->rect();
-  p.drawImage(r.topLeft(), image_, r);
+  const QRect r = e->rect().intersected(ClientRect());
+  p.drawImage(r.topLeft(), image_, r.translated(0, -Top()));
 }
 
 void ScriptWindow::resizeEvent(QResizeEvent*) {
@@ -282,18 +339,18 @@ void ScriptWindow::resizeEvent(QResizeEvent*) {
 }
 
 void ScriptWindow::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - QPoint(0, Top());
   Send({EventKind::MouseMove, 0, 0, p.x(), p.y()});
 }
 
 void ScriptWindow::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - QPoint(0, Top());
   if (e->button() == Qt::LeftButton) Send({EventKind::LeftDown, 0, 0, p.x(), p.y()});
   else if (e->button() == Qt::RightButton) Send({EventKind::RightDown, 0, 0, p.x(), p.y()});
 }
 
 void ScriptWindow::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - QPoint(0, Top());
   if (e->button() == Qt::LeftButton) Send({EventKind::LeftUp, 0, 0, p.x(), p.y()});
   else if (e->button() == Qt::RightButton) Send({EventKind::RightUp, 0, 0, p.x(), p.y()});
 }
@@ -315,7 +372,7 @@ void ScriptWindow::closeEvent(QCloseEvent* e) {
 
 void ScriptWindow::Changed(const QRect& r) {
   if (r.isEmpty()) return;
-  update(r.intersected(ClientRect()));
+  update(r.translated(0, Top()).intersected(ClientRect()));
   if (sinceFlush_.elapsed() >= kFlushMilliseconds) FlushDrawing();
 }
 

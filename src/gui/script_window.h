@@ -19,6 +19,8 @@
 #include "interp/window_host.h"
 #include "interp/scrolling.h"
 
+class QMenu;
+class QMenuBar;
 class QScrollBar;
 
 namespace oz {
@@ -81,6 +83,14 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   int32_t LoadImage(std::string_view path, bool icon) override;
   void DrawImage(int32_t handle, int32_t x, int32_t y) override;
   bool SaveBitmap(std::string_view path) override;
+  int32_t CreateMenu(bool popup) override;
+  bool AddMenuItem(int32_t menu, int32_t id, std::string_view text) override;
+  bool InsertSubmenu(int32_t menu, int32_t position, int32_t popup, std::string_view title) override;
+  bool SetMenu(int32_t menu) override;
+  // The menu bar a script set; null until it sets one.
+  QMenuBar* ScriptMenuBar() const { return menuBar_; }
+  // Where the client area starts: below the menu bar, if there is one.
+  int Top() const;
   ScriptControls& ScriptControlsOf() { return controls_; }
 
   // ScriptCanvas
@@ -118,6 +128,8 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   ScriptControls controls_;
   QPointer<BrowserFrame> browser_;
   std::map<int32_t, QImage> images_;  // by handle, from 1
+  std::map<int32_t, QMenu*> menus_;   // by handle, from 1; children of the window
+  QMenuBar* menuBar_ = nullptr;
   QImage image_;
   Color background_ = kWhite;
   QFont font_;

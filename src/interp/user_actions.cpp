@@ -27,11 +27,8 @@ constexpr Verb kVerbs[] = {
     {"vscroll", ActionVerb::VScroll, 0, 1},     {"hscroll", ActionVerb::HScroll, 0, 1},
     {"close", ActionVerb::Close, 0, 0},         {"click", ActionVerb::Click, 1, 1},
     {"select", ActionVerb::Select, 2, 2},       {"dblclick", ActionVerb::DoubleClick, 2, 2},
-    {"type", ActionVerb::Type, 1, 1},
+    {"type", ActionVerb::Type, 1, 1},           {"menu", ActionVerb::Menu, 1, 1},
 };
-
-// Verbs of the runner's list that need menus.
-constexpr std::string_view kNotYet[] = {"menu"};
 
 constexpr std::pair<std::string_view, ScrollCode> kScrollCodes[] = {
     {"lineup", ScrollCode::LineUp},           {"linedown", ScrollCode::LineDown},
@@ -63,12 +60,6 @@ bool ParseOne(const std::vector<std::string_view>& words, UserAction& a, std::st
   for (const Verb& v : kVerbs)
     if (name == v.name) verb = &v;
   if (!verb) {
-    for (std::string_view v : kNotYet) {
-      if (name == v) {
-        error = "'" + name + "' needs menus, which this build does not have";
-        return false;
-      }
-    }
     error = "unknown event '" + name + "'";
     return false;
   }

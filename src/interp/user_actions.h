@@ -3,7 +3,7 @@
 //   timer N | key NAME | mousemove X Y | lbuttondown X Y | lbuttonup X Y |
 //   rbuttondown X Y | rbuttonup X Y | resize W H | vscroll CODE [POS] |
 //   hscroll CODE [POS] | click ID | select ID INDEX | dblclick ID INDEX |
-//   type ID TEXT | close
+//   type ID TEXT | menu ID | close
 // where CODE is lineup, linedown, pageup, pagedown, thumbposition or
 // thumbtrack, and NAME a SUBKEYDOWN key name such as <ESC>.
 #pragma once
@@ -18,7 +18,7 @@ namespace oz {
 
 enum class ActionVerb {
   Timer, Key, MouseMove, LeftDown, LeftUp, RightDown, RightUp, Resize, VScroll, HScroll, Close,
-  Click, Select, DoubleClick, Type,
+  Click, Select, DoubleClick, Type, Menu,
 };
 
 struct UserAction {

@@ -95,6 +95,15 @@ class WindowHost {
   virtual void DrawImage(int32_t handle, int32_t x, int32_t y) = 0;
   // The window's picture as a 24-bit BMP file; false when it cannot be written.
   virtual bool SaveBitmap(std::string_view path) = 0;
+
+  // Menus, by handle (from 1): a menu for the menu bar or a popup; items
+  // whose choice reaches the script with their ID; popups inserted by
+  // position; the menu that becomes the window's menu bar.  False when a
+  // handle names no menu.
+  virtual int32_t CreateMenu(bool popup) = 0;
+  virtual bool AddMenuItem(int32_t menu, int32_t id, std::string_view text) = 0;
+  virtual bool InsertSubmenu(int32_t menu, int32_t position, int32_t popup, std::string_view title) = 0;
+  virtual bool SetMenu(int32_t menu) = 0;
 };
 
 }  // namespace oz

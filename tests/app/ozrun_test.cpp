@@ -71,7 +71,7 @@ TEST(Ozrun, NoCheckSkipsTheIfEndifBalanceCheck) {
 
 TEST(Ozrun, UsageErrorsExitTwo) {
   for (const char* args : {"", "--headless", "--bogus SCRIPT", "SCRIPT SCRIPT", "--screenshot",
-                           "/nonexistent/dir/x.obx", "--headless --events 'menu 1' SCRIPT",
+                           "/nonexistent/dir/x.obx", "--headless --events 'menu one' SCRIPT",
                            "--headless --events 'key <NOPE>' SCRIPT", "--headless --events 'vscroll sideways' SCRIPT",
                            "--headless --events 'timer' SCRIPT", "--headless --events 'mousemove 1 x' SCRIPT",
                            "--headless --events 'dance' SCRIPT"}) {

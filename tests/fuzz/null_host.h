@@ -70,6 +70,12 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
   int32_t LoadImage(std::string_view, bool) override { return 0; }
   void DrawImage(int32_t, int32_t, int32_t) override {}
   bool SaveBitmap(std::string_view) override { return true; }
+  int32_t CreateMenu(bool) override { return ++menus_; }
+  bool AddMenuItem(int32_t menu, int32_t, std::string_view) override { return menu > 0 && menu <= menus_; }
+  bool InsertSubmenu(int32_t menu, int32_t, int32_t popup, std::string_view) override {
+    return menu > 0 && menu <= menus_ && popup > 0 && popup <= menus_;
+  }
+  bool SetMenu(int32_t menu) override { return menu > 0 && menu <= menus_; }
 
   void SetPixel(int32_t, int32_t, Color) override {}
   void Line(int32_t, int32_t, int32_t, int32_t, Color) override {}
@@ -81,6 +87,7 @@ class NullWindow final : public WindowHost, public ScriptCanvas {
 
  private:
   NullControls controls_;
+  int32_t menus_ = 0;
 };
 
 class NullHost final : public RunHost {

@@ -17,7 +17,7 @@ TEST(UserActions, ParseErrorsNameTheProblem) {
       {"vscroll", "'vscroll' takes a scroll code"},
       {"hscroll up", "unknown scroll code 'up'"},
       {"vscroll lineup 3 4", "'vscroll' takes 0 or 1 number(s)"},
-      {"menu 3", "'menu' needs menus, which this build does not have"},
+      {"menu", "'menu' takes 1 number(s)"},
       {"click", "'click' takes 1 number(s)"},
       {"select 101", "'select' takes 2 number(s)"},
       {"dblclick 101 x", "'x' is not a whole number"},
