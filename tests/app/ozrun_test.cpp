@@ -188,6 +188,33 @@ TEST(Ozrun, FileDialogsAreWrittenAndAnsweredInOrderHeadless) {
             "a = \"/tmp/a.txt\"\nb = \"\"\nc = \"/tmp/c.obx\"\nd = \"\"\n");
 }
 
+TEST(Ozrun, TheSketchDrawsInTheChosenColourAndSavesItsPicture) {
+  const std::string dir = std::filesystem::temp_directory_path() / ("ozsketch_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string bmp = dir + "/drawing.bmp";
+  Result r = RunOzrun("--headless --dump-vars --dialog-answers '" + bmp +
+                          "' --events 'menu 12; lbuttondown 20 60; mousemove 220 60; lbuttonup 220 60; menu 2' SCRIPT",
+                      Slurp(std::string(OZ_EXAMPLES_DIR) + "/sketch.obx"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("FILEDIALOG save|Bitmaps|*.bmp||\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("saved = 1\n"), std::string::npos) << r.out;
+  // The saved file is a 24-bit BMP with the red line where it was drawn.
+  const std::string bytes = Slurp(bmp);
+  ASSERT_GT(bytes.size(), 54u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  EXPECT_EQ(uint8_t(bytes[28]), 24);
+  const uint32_t offset = uint8_t(bytes[10]) | uint8_t(bytes[11]) << 8 | uint8_t(bytes[12]) << 16;
+  const int32_t width = int32_t(uint8_t(bytes[18]) | uint8_t(bytes[19]) << 8);
+  const int32_t height = int32_t(uint8_t(bytes[22]) | uint8_t(bytes[23]) << 8);
+  const size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
+  // Rows are stored bottom up, pixels as blue, green, red.
+  const size_t at = offset + size_t(height - 1 - 60) * stride + 100 * 3;
+  ASSERT_LT(at + 2, bytes.size());
+  EXPECT_EQ(uint8_t(bytes[at + 2]), 220);
+  EXPECT_EQ(uint8_t(bytes[at + 1]), 0);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Ozrun, TheToDoFormWorksAsAUserWouldUseIt) {
   const std::string dir = std::filesystem::temp_directory_path() / ("oztodo_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
