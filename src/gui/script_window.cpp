@@ -372,12 +372,28 @@ void ScriptWindow::closeEvent(QCloseEvent* e) {
 
 void ScriptWindow::Changed(const QRect& r) {
   if (r.isEmpty()) return;
-  update(r.translated(0, Top()).intersected(ClientRect()));
-  if (sinceFlush_.elapsed() >= kFlushMilliseconds) FlushDrawing();
+  // Changes gather into one rectangle that is shown at the next chance the
+  // event loop gets: asking Qt for a repaint per pixel cost more than the
+  // drawing itself.
+  if (dirty_.isEmpty()) QMetaObject::invokeMethod(this, [this] { ShowDirty(); }, Qt::QueuedConnection);
+  dirty_ |= r;
+  // A long run still shows its drawing every so often; the clock is read
+  // every few hundred changes, not on every one.
+  if (++changesSinceFlushCheck_ >= 256) {
+    changesSinceFlushCheck_ = 0;
+    if (sinceFlush_.elapsed() >= kFlushMilliseconds) FlushDrawing();
+  }
+}
+
+void ScriptWindow::ShowDirty() {
+  if (dirty_.isEmpty()) return;
+  update(dirty_.translated(0, Top()).intersected(ClientRect()));
+  dirty_ = QRect();
 }
 
 void ScriptWindow::FlushDrawing() {
   sinceFlush_.restart();
+  dirty_ = QRect();
   if (isVisible()) repaint(ClientRect());
 }
 

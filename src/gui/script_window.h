@@ -118,6 +118,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
  private:
   QRect ClientRect() const;
   void Changed(const QRect& r);
+  void ShowDirty();
   void Send(const ScriptEvent& e);
   void MakeScrollBar(Qt::Orientation o);
   // The built-in update of a window bar, then the scroll event.
@@ -140,6 +141,8 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   bool realTimer_ = false;
   QSize lastSize_;
   QElapsedTimer sinceFlush_;
+  QRect dirty_;  // in image coordinates, not shown yet
+  int changesSinceFlushCheck_ = 0;
 };
 
 }  // namespace oz
