@@ -8,6 +8,7 @@
 
 #include "ide/build_command.h"
 #include "ide/edit_commands.h"
+#include "ide/examples_menu.h"
 #include "ide/file_commands.h"
 #include "ide/file_tabs.h"
 #include "ide/find_box.h"
@@ -49,6 +50,7 @@ Ide::Ide(Prompts& prompts)
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
+  AttachExamplesMenu(*session_, *tabs_, *window_->MenuAction(menu::Examples)->menu());
   session_->fileUsed = [this](const QString& path) { recent_->Add(path); };
   if (const QByteArray g = QSettings().value(kGeometryKey).toByteArray(); !g.isEmpty()) window_->restoreGeometry(g);
   const int seconds = qEnvironmentVariableIntValue("OZIVIR_RECOVERY_SECONDS");

@@ -14,6 +14,7 @@ constexpr MenuItem kMenu[] = {
     {"&File", "New", menu::New, K::New},
     {"&File", "Open", menu::Open, K::Open},
     {"&File", "Open Recent", menu::OpenRecent, 0, {}, true},
+    {"&File", "Examples", menu::Examples, 0, {}, true},
     {"&File", "Save", menu::Save, K::Save},
     {"&File", "Save As...", menu::SaveAs, K::SaveAs, "Ctrl+Shift+S"},
     {"&File", "Quit", menu::Quit, K::Quit, "Ctrl+Q"},

@@ -16,7 +16,7 @@ enum : int {
   About = 21, StartBuild = 22, TabClose = 26, TabCancel = 27,
   SetFont9 = 30, SetFont10 = 31, LightYellow = 32, SoftWhite = 33, LightGreen = 34, LightBlue = 35, LightGray = 36,
   // Beyond the language's own table.
-  Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105,
+  Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105, Examples = 106,
 };
 }  // namespace menu
 

@@ -94,7 +94,8 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
     const char* title;
     std::vector<std::pair<const char*, int>> items;
   } expected[] = {
-      {"&File", {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Save", 6}, {"Save As...", 101}, {"Quit", 1}}},
+      {"&File",
+       {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Examples", 106}, {"Save", 6}, {"Save As...", 101}, {"Quit", 1}}},
       {"&Edit", {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}}},
       {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
       {"&Build", {{"Start Build", 22}}},

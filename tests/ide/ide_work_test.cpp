@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -24,6 +25,7 @@
 
 #include "gui/script_window.h"
 #include "ide/editor_look.h"
+#include "ide/examples_menu.h"
 #include "ide/file_commands.h"
 #include "ide/file_tabs.h"
 #include "ide/find_box.h"
@@ -553,6 +555,32 @@ TEST_F(Work, StartBuildSavesFirstWhenAskedThenBuildsAProgram) {
   EXPECT_EQ(Output(), "Not built: ozrun: nothing built: Error(IF/ENDIF):IF without ENDIF!,line: 1");
   EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("never")));
+}
+
+TEST_F(Work, ExamplesOpenAsCopiesByTheirTitles) {
+  const std::vector<oz::ide::Example> listed = oz::ide::ListExamples(QStringLiteral(OZ_EXAMPLES_DIR));
+  QStringList titles;
+  for (const auto& e : listed) titles << e.title;
+  EXPECT_TRUE(titles.contains("To-do list"));
+  EXPECT_TRUE(titles.contains("Hello, window"));
+  EXPECT_TRUE(titles.contains("The sieve of Eratosthenes"));
+  // Every example has its title line.
+  for (const auto& e : listed) EXPECT_FALSE(e.title.endsWith(".obx")) << e.path.toStdString();
+
+  QMenu* menu = w.MenuAction(106)->menu();
+  ASSERT_EQ(menu->actions().size(), qsizetype(listed.size()));
+  QAction* todo = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text() == "To-do list") todo = a;
+  ASSERT_NE(todo, nullptr);
+  const QString original = QStringLiteral(OZ_EXAMPLES_DIR "/todo.obx");
+  const QByteArray before = Read(original);
+  todo->trigger();
+  EXPECT_EQ(Text(), before);
+  EXPECT_TRUE(ed.isModified());
+  EXPECT_TRUE(ide.State().CurrentPath().isEmpty());  // a copy: saving asks where
+  EXPECT_EQ(Read(original), before);
+  EXPECT_GE(w.SubPanel().count(), 3);
 }
 
 TEST_F(Work, CharactersWithoutAByteAreRefusedWhereTheyComeIn) {

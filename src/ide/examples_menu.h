@@ -1,0 +1,26 @@
+// File ▸ Examples: the example scripts by their titles (each one's first
+// comment line, up to its colon).  Picking one opens a copy as a new text,
+// so the example itself stays as it is.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QMenu;
+
+namespace oz::ide {
+
+class Session;
+class FileTabs;
+
+struct Example {
+  QString title;
+  QString path;
+};
+
+// The examples in `folder`, by file name.
+std::vector<Example> ListExamples(const QString& folder);
+
+void AttachExamplesMenu(Session& session, FileTabs& tabs, QMenu& menu);
+
+}  // namespace oz::ide
