@@ -2,8 +2,9 @@
 """Runs every benchmark program under ozrun and its peers, side by side.
 
 For each benchmark and interpreter: the best CPU time (user + system) over
-several runs, and the peak resident memory.  The last column is ozrun's CPU
-time over the fastest peer's.
+several runs, and the peak resident memory.  The last columns are ozrun's CPU
+time over the fastest peer's (brandy, yabasic, python3) and over Lua 5.4's,
+the reference interpreter.
 """
 import argparse
 import os
@@ -22,6 +23,8 @@ def interpreters(ozrun):
         ("brandy", "bas", ["brandy", "-quit"], {"SDL_VIDEODRIVER": "dummy"}),
         ("yabasic", "yab", ["yabasic"], {}),
         ("python3", "py", ["/usr/bin/python3"], {}),
+        # The reference beyond the peers: not counted as one of them.
+        ("lua5.4", "lua", ["lua5.4"], {}),
     ]
 
 
@@ -51,10 +54,11 @@ def main():
 
     names = args.only or BENCHMARKS
     interps = interpreters(os.path.abspath(args.ozrun))
-    header = f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) + f"{'ratio':>8}"
+    header = f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) + f"{'ratio':>8}{'to Lua':>8}"
     print("CPU seconds (best of %d) / peak MiB" % args.runs)
     print(header)
     worst = 0.0
+    worst_lua = 0.0
     for name in names:
         # Runs are interleaved, so that a slow spell of the machine falls on
         # every interpreter alike.
@@ -66,12 +70,14 @@ def main():
                 times[iname], peaks[iname] = min(times[iname], t), max(peaks[iname], rss)
         mems = {k: v / 1024.0 for k, v in peaks.items()}
         cells = [f"{times[k]:8.3f}s {mems[k]:6.1f}M" for k, *_ in interps]
-        fastest_peer = min(v for k, v in times.items() if k != "ozrun")
+        fastest_peer = min(v for k, v in times.items() if k not in ("ozrun", "lua5.4"))
         ratio = times["ozrun"] / fastest_peer
+        to_lua = times["ozrun"] / times["lua5.4"]
         worst = max(worst, ratio)
+        worst_lua = max(worst_lua, to_lua)
         mem_ok = "" if mems["ozrun"] <= mems["brandy"] else "  (memory above brandy's)"
-        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{mem_ok}")
-    print(f"worst ratio: {worst:.2f}")
+        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{to_lua:8.2f}{mem_ok}")
+    print(f"worst ratio to the fastest peer: {worst:.2f}; to Lua 5.4: {worst_lua:.2f}")
 
 
 if __name__ == "__main__":
