@@ -86,6 +86,7 @@ LazyWindowHost::~LazyWindowHost() = default;
 
 RunHost* LazyWindowHost::Load() {
   if (runner_ || !loadError_.empty()) return Loaded();
+  if (!noteOnLoad_.empty()) std::cerr << noteOnLoad_ << '\n';
   std::filesystem::path path = ModuleFile();
 #ifndef _WIN32
   if (!moduleBytes_.empty()) path = MemoryFile(moduleBytes_, loadError_);

@@ -23,6 +23,8 @@ class LazyWindowHost final : public RunHost {
   // A built program carries its window module: it is loaded from these
   // bytes instead of from a file.
   void UseModuleBytes(std::string bytes) { moduleBytes_ = std::move(bytes); }
+  // Written on stderr when the window side is first needed.
+  void NoteOnLoad(std::string note) { noteOnLoad_ = std::move(note); }
 
   void Attach(Interpreter& interp) { interp_ = &interp; }
   // The window side, if a script has needed it.
@@ -60,6 +62,7 @@ class LazyWindowHost final : public RunHost {
   std::unique_ptr<WindowRunner> runner_;
   std::string loadError_;
   std::string moduleBytes_;
+  std::string noteOnLoad_;
   bool answerDialogs_ = false;
   std::vector<std::string> answers_;
   size_t nextAnswer_ = 0;

@@ -82,6 +82,14 @@ int Build(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << oz::kRunUsage << '\n';
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "ozrun " << OZ_VERSION << '\n';
+    return 0;
+  }
   oz::PackedProgram packed;
   const bool isPacked = oz::ReadPacked(SelfPath(), packed);
   if (!isPacked && !args.empty() && args[0] == "--build") return Build(args);
@@ -102,10 +110,10 @@ int main(int argc, char** argv) {
     if (in.bad()) return Usage("cannot read " + opt.script);
   }
 
-  if (!opt.headless && !HasDisplay()) {
-    std::cerr << "ozrun: no display; running headless\n";
-    opt.headless = true;
-  }
+  // Without a display a window runs headless; that is worth a word only
+  // when the script opens one.
+  const bool noDisplay = !opt.headless && !HasDisplay();
+  if (noDisplay) opt.headless = true;
 
   bool stopped = false, looked = false, screenshotFailed = false;
   oz::Interpreter* interp = nullptr;
@@ -149,6 +157,7 @@ int main(int argc, char** argv) {
 
   oz::LazyWindowHost host(config);
   hostPtr = &host;
+  if (noDisplay) host.NoteOnLoad("ozrun: no display; running headless");
   if (isPacked) host.UseModuleBytes(std::move(packed.module));
   // Headless, file dialogs are written and answered from the list.
   if (opt.headless || opt.dialogAnswersGiven) host.AnswerDialogsWith(opt.dialogAnswers);

@@ -5,7 +5,8 @@ namespace oz {
 const char* const kRunUsage =
     "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] "
     "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] SCRIPT.obx\n"
-    "       ozrun --build SCRIPT.obx -o PROGRAM";
+    "       ozrun --build SCRIPT.obx -o PROGRAM\n"
+    "       ozrun --help | --version";
 
 const char* const kBuildUsage = "usage: ozrun --build SCRIPT.obx -o PROGRAM";
 

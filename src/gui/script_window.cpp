@@ -89,7 +89,10 @@ ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
   const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
   font_.setPixelSize(std::max(1, int((8 * dpi + 36) / 72)));
   font_.setWeight(QFont::Normal);
-  font_.setStyleStrategy(QFont::NoAntialias);
+  // Each character at its own advance, as the window's text always was: no
+  // ligatures ("fi" as one glyph), no kerning.
+  font_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
+  font_.setKerning(false);
 
   sizable_ = request.style & style::kSizeBorder;
   setMaximumSize(LargestWindow());
@@ -189,7 +192,10 @@ QFont ScriptFont(const QWidget& w, std::string_view face, int32_t points, int32_
 
 void ScriptWindow::SetTextFont(const FontRequest& r) {
   font_ = ScriptFont(*this, r.face, r.points, r.weight, r.italic, r.underline);
-  font_.setStyleStrategy(QFont::NoAntialias);
+  // Each character at its own advance, as the window's text always was: no
+  // ligatures ("fi" as one glyph), no kerning.
+  font_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
+  font_.setKerning(false);
 }
 
 int32_t ScriptWindow::LoadImage(std::string_view path, bool icon) {
@@ -418,7 +424,10 @@ void ScriptWindow::FloodFill(int32_t x, int32_t y, Color c) { Changed(raster::Fl
 int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color color, Color background) {
   const QString s = ToQt(text);
   const QFontMetrics fm(font_);
-  const int width = fm.horizontalAdvance(s);
+  // Each character in its own cell at its own advance, as the window's text
+  // always was: no ligature ("fi" as one glyph) and no kerning ("AV").
+  int width = 0;
+  for (QChar c : s) width += fm.horizontalAdvance(c);
   // Text that starts this far out cannot reach the image; Qt's geometry
   // would overflow on the way.
   constexpr int32_t kFar = 1 << 24;
@@ -426,15 +435,19 @@ int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color co
     if (callbacks_.printed) callbacks_.printed(text);
     return width;
   }
-  const QRect cell(x, y, width, fm.height());
   {
     QPainter p(&image_);
     p.setFont(font_);
-    p.fillRect(cell, raster::ToRgb(background));
     p.setPen(QColor(raster::ToRgb(color)));
-    p.drawText(QPoint(x, y + fm.ascent()), s);
+    int at = x;
+    for (QChar c : s) {
+      const int advance = fm.horizontalAdvance(c);
+      p.fillRect(QRect(at, y, advance, fm.height()), raster::ToRgb(background));
+      p.drawText(QPoint(at, y + fm.ascent()), QString(c));
+      at += advance;
+    }
   }
-  Changed(cell);
+  Changed(QRect(x, y, width, fm.height()));
   if (callbacks_.printed) callbacks_.printed(text);
   return width;
 }

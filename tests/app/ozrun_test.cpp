@@ -118,6 +118,33 @@ TEST(Ozrun, AnErrorInAnEventSubroutineExitsOne) {
   EXPECT_EQ(r.err, "Error(LET):Variable not found!'x',line: 6\n");
 }
 
+TEST(Ozrun, HelpAndVersion) {
+  Result help = RunOzrun("--help", "");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: ozrun", 0), 0u) << help.out;
+  Result version = RunOzrun("--version", "");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("ozrun ", 0), 0u) << version.out;
+}
+
+TEST(Ozrun, TheNoDisplayNoteComesOnlyWithAWindow) {
+  // Neither a display nor --headless: a script without a window says nothing.
+  const std::string keep = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+  ::unsetenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const std::string keepDisplay = display ? display : "";
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  Result plain = RunOzrun("SCRIPT", "DEFNUM x\nx = 1\n");
+  Result window = RunOzrun("--events 'close' SCRIPT", "WIN 0 0 50 50 X\nWAIT\n");
+  if (!keep.empty()) ::setenv("QT_QPA_PLATFORM", keep.c_str(), 1);
+  if (!keepDisplay.empty()) ::setenv("DISPLAY", keepDisplay.c_str(), 1);
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(window.exitCode, 0);
+  EXPECT_EQ(window.err, "ozrun: no display; running headless\n");
+}
+
 TEST(Ozrun, CloseEndsTheRunAndLaterEventsAreDropped) {
   Result r = RunOzrun("--headless --echo --dump-vars --events 'key <A>; close; key <A>' SCRIPT",
                       "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nPRINT 1 1 n\nENDSUB\n");

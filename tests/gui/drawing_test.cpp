@@ -113,6 +113,18 @@ TEST(Print, WritesInTheFrontColourOnAnOpaqueCell) {
   EXPECT_EQ(run.printed, std::vector<std::string>{"Hello  there"});
 }
 
+TEST(Print, EachCharacterAtItsOwnAdvanceWithoutLigaturesOrKerning) {
+  for (const char* pair : {"fi", "AV", "ff"}) {
+    GuiRun joined, apart;
+    joined.Run({"WIN 0 0 200 60 WS_CAPTION", (std::string("PRINT 10 10 \"") + pair + "\"").c_str()});
+    const QFontMetrics fm(joined.Window()->TextFont());
+    const int first = fm.horizontalAdvance(QString(QChar(pair[0])));
+    apart.Run({"WIN 0 0 200 60 WS_CAPTION", (std::string("PRINT 10 10 \"") + pair[0] + "\"").c_str(),
+               (std::string("PRINT ") + std::to_string(10 + first) + " 10 \"" + pair[1] + "\"").c_str()});
+    EXPECT_EQ(joined.Window()->ClientImage(), apart.Window()->ClientImage()) << pair;
+  }
+}
+
 TEST(Print, MainColorBecomesTheTextBackground) {
   GuiRun run;
   run.Run({"WIN 0 0 300 200 WS_CAPTION", "MAINCOLOR 0 255 0", "PRINT 0 0 \"i\""});
