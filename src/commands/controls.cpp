@@ -22,6 +22,11 @@ ControlsHost* ControlsOf(Interpreter& m) {
   return w ? &w->Controls() : nullptr;
 }
 
+BrowserHost* BrowserOf(Interpreter& m) {
+  WindowHost* w = m.host().Window();
+  return w ? w->Browser() : nullptr;
+}
+
 // A whole-number word: a literal starting with a digit (truncated) or a
 // numeric variable (rounded).  Otherwise `message` with the word.
 Status ReadNumberWord(Interpreter& m, std::string_view word, std::string_view message, int32_t& out) {
@@ -323,35 +328,6 @@ Status CmdSetControlSize(Interpreter& m, const Statement& st) {
   return Ok();
 }
 
-}  // namespace oz
-
-namespace oz {
-
-namespace {
-
-// A word whose literals start with one of `digits` (truncated), or a
-// numeric variable (rounded); false for any other word.
-bool ReadWholeFrom(const VariableStore& vars, std::string_view word, std::string_view digits, int32_t& out) {
-  if (!word.empty() && digits.find(word[0]) != std::string_view::npos) {
-    out = TruncToInt(Val(word));
-    return true;
-  }
-  if (!StartsName(word)) return false;
-  float v = 0.0f;
-  vars.GetNumericValue(word, v);
-  out = RoundToInt(v);
-  return true;
-}
-
-// The list-view commands want all their words.
-bool Missing(const Words& w, int last) {
-  for (int k = 1; k <= last; ++k)
-    if (w[k].empty()) return true;
-  return false;
-}
-
-}  // namespace
-
 Status CmdGetScrollPosition(Interpreter& m, const Statement& st) {
   // -1 and -2 name the window's own bars: a signed literal here.
   int32_t id = 0;
@@ -387,7 +363,7 @@ Status CmdSetScrollRange(Interpreter& m, const Statement& st) {
 
 Status CmdAddLvColumn(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (Missing(w, 3)) return Status::Error(msg::kWrongNumberOfParameters);
+  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, column = 0;
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, column); !s) return s;
@@ -398,7 +374,7 @@ Status CmdAddLvColumn(Interpreter& m, const Statement& st) {
 
 Status CmdAddLvItem(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (Missing(w, 3)) return Status::Error(msg::kWrongNumberOfParameters);
+  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0;
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
@@ -409,7 +385,7 @@ Status CmdAddLvItem(Interpreter& m, const Statement& st) {
 
 Status CmdAddLvText(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (Missing(w, 4)) return Status::Error(msg::kWrongNumberOfParameters);
+  if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0, column = 0;
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
@@ -421,7 +397,7 @@ Status CmdAddLvText(Interpreter& m, const Statement& st) {
 
 Status CmdGetLvText(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (Missing(w, 4)) return Status::Error(msg::kWrongNumberOfParameters);
+  if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0, column = 0;
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
@@ -434,7 +410,7 @@ Status CmdGetLvText(Interpreter& m, const Statement& st) {
 
 Status CmdGetLvSelected(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (Missing(w, 2)) return Status::Error(msg::kWrongNumberOfParameters);
+  if (AnyEmpty(w, 1, 2)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0;
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   ControlsHost* controls = ControlsOf(m);
@@ -528,17 +504,6 @@ Status CmdSetTextAtStartPath(Interpreter& m, const Statement& st) {
   controls->SetText(id, text);
   return Ok();
 }
-
-}  // namespace oz
-
-namespace oz {
-
-namespace {
-BrowserHost* BrowserOf(Interpreter& m) {
-  WindowHost* w = m.host().Window();
-  return w ? w->Browser() : nullptr;
-}
-}  // namespace
 
 Status CmdBrowse(Interpreter& m, const Statement& st) {
   const std::string& address = m.GetStringValue(st.words[1]);

@@ -20,12 +20,6 @@ ScriptCanvas* CanvasOf(Interpreter& m) {
   return w ? &w->Canvas() : nullptr;
 }
 
-bool AnyEmpty(const Words& w, int first, int last) {
-  for (int k = first; k <= last; ++k)
-    if (w[k].empty()) return true;
-  return false;
-}
-
 // Reads words first.. into the shared coordinate slots and returns the
 // slots rounded as the platform takes them.  A word that is neither a
 // literal nor a name keeps what the previous command left in its slot.

@@ -28,6 +28,14 @@ bool ReadNumber(const VariableStore& vars, std::string_view word, std::string_vi
 // for any other word.
 bool ReadWhole(const VariableStore& vars, std::string_view word, int32_t& out);
 
+// As ReadWhole, for commands whose literals start with one of `literalStarts`
+// (a signed id, or 1 to 9): the literal is truncated without first becoming
+// single precision.
+bool ReadWholeFrom(const VariableStore& vars, std::string_view word, std::string_view literalStarts, int32_t& out);
+
+// True when any of words first..last is empty: the command was given too few.
+bool AnyEmpty(const Words& w, int first, int last);
+
 // How a colour command finds a component too large: by its value before
 // rounding (above 255) or after (256 or more).
 enum class ColorCheck { ValueAbove255, RoundsTo256 };

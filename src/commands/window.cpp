@@ -231,12 +231,6 @@ std::optional<int32_t> MenuHandle(Interpreter& m, std::string_view word) {
   return handle;
 }
 
-bool AnyEmpty(const Words& w, int last) {
-  for (int k = 1; k <= last; ++k)
-    if (w[k].empty()) return true;
-  return false;
-}
-
 Status MakeMenu(Interpreter& m, const Statement& st, bool popup) {
   const Words& w = st.words;
   if (w[1].empty()) return Status::Error(msg::kWrongNumberOfParametersTitle);
@@ -254,7 +248,7 @@ Status CmdCreatePopupMenu(Interpreter& m, const Statement& st) { return MakeMenu
 
 Status CmdAddMenuItem(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (AnyEmpty(w, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
   const std::optional<int32_t> menu = MenuHandle(m, w[1]);
   if (!menu) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[1]));
   const int32_t id = RoundToInt(Val(w[2]));
@@ -265,7 +259,7 @@ Status CmdAddMenuItem(Interpreter& m, const Statement& st) {
 
 Status CmdAddMenu(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
-  if (AnyEmpty(w, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
+  if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParametersTitle);
   const std::optional<int32_t> menu = MenuHandle(m, w[1]);
   if (!menu) return Status::Error(msg::Format(msg::kVariableNotFoundTitle, w[1]));
   const std::optional<int32_t> popup = MenuHandle(m, w[3]);

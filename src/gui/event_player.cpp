@@ -65,21 +65,17 @@ void OnControl(ScriptWindow& w, const UserAction& a) {
   QWidget* c = w.ScriptControlsOf().Widget(a.numbers[0]);
   if (!c) return;
   auto click = [](QWidget* target, QPoint at, bool twice) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+      QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(target, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
     if (!twice) return;
     // The second click of a double click: a press, the double click, a release.
-    QMouseEvent pressAgain(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &pressAgain);
-    QMouseEvent again(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &again);
-    QCoreApplication::sendEvent(target, &release);
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
   };
   switch (a.verb) {
     case ActionVerb::Click: click(c, c->rect().center(), false); break;

@@ -28,6 +28,7 @@
 
 namespace {
 
+using oz::test::ErrorOf;
 using oz::test::GuiRun;
 
 constexpr const char* kWin = "WIN 0 0 400 300 WS_CAPTION \"form\"";
@@ -169,11 +170,7 @@ TEST(Controls, MessagesWithTheirLines) {
       {{kWin, "SETTEXT@STARTPATH 100 \"a\""}, "Control not found!,line: 2"},
   };
   for (const auto& c : cases) {
-    GuiRun run;
-    std::string text;
-    for (const char* line : c.lines) text += std::string(line) + "\r\n";
-    run.interp.StartRun(text);
-    EXPECT_EQ(run.Error(), c.report) << c.lines.back();
+    EXPECT_EQ(ErrorOf(c.lines), c.report) << c.lines.back();
   }
 }
 

@@ -57,4 +57,13 @@ struct GuiRun {
   }
 };
 
+// The error report a run of `lines` ends with; empty when none.
+inline std::string ErrorOf(const std::vector<const char*>& lines) {
+  GuiRun run;
+  std::string text;
+  for (const char* line : lines) text += std::string(line) + "\r\n";
+  run.interp.StartRun(text);
+  return run.Error();
+}
+
 }  // namespace oz::test

@@ -14,6 +14,7 @@
 
 namespace {
 
+using oz::test::ErrorOf;
 using oz::test::GuiRun;
 
 constexpr const char* kWin = "WIN 0 0 300 200 WS_CAPTION \"pictures\"";
@@ -55,11 +56,7 @@ TEST(Fonts, Messages) {
       {{"MAINFONT 12 400 0 \"x\""}, "Error:Window is not open!,line: 1"},
   };
   for (const auto& c : cases) {
-    GuiRun run;
-    std::string text;
-    for (const char* line : c.lines) text += std::string(line) + "\r\n";
-    run.interp.StartRun(text);
-    EXPECT_EQ(run.Error(), c.report) << c.lines.back();
+    EXPECT_EQ(ErrorOf(c.lines), c.report) << c.lines.back();
   }
 }
 
