@@ -4,6 +4,7 @@
 // most of them do nothing.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "base/messages.h"
@@ -31,6 +32,16 @@ BrowserHost* BrowserOf(Interpreter& m) {
 // numeric variable (rounded).  Otherwise `message` with the word.
 Status ReadNumberWord(Interpreter& m, std::string_view word, std::string_view message, int32_t& out) {
   if (!ReadWhole(m.vars(), word, out)) return Status::Error(msg::Format(message, word));
+  return Ok();
+}
+
+// A list view's id in word 1 and the numbers in the words after it, in
+// order; the first word that is neither a literal nor a name is the error.
+Status ReadLvNumbers(Interpreter& m, const Words& w, int32_t& id, std::initializer_list<int32_t*> more) {
+  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
+  int k = 2;
+  for (int32_t* n : more)
+    if (Status s = ReadNumberWord(m, w[k++], msg::kVaribleNotFound, *n); !s) return s;
   return Ok();
 }
 
@@ -365,8 +376,7 @@ Status CmdAddLvColumn(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, column = 0;
-  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
-  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, column); !s) return s;
+  if (Status s = ReadLvNumbers(m, w, id, {&column}); !s) return s;
   const std::string text = ItemText(m, st, w[3]);
   if (ControlsHost* controls = ControlsOf(m)) controls->AddColumn(id, column, text);
   return Ok();
@@ -376,8 +386,7 @@ Status CmdAddLvItem(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (AnyEmpty(w, 1, 3)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0;
-  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
-  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
+  if (Status s = ReadLvNumbers(m, w, id, {&row}); !s) return s;
   const std::string text = ItemText(m, st, w[3]);
   if (ControlsHost* controls = ControlsOf(m)) controls->AddRow(id, row, text);
   return Ok();
@@ -387,9 +396,7 @@ Status CmdAddLvText(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0, column = 0;
-  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
-  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
-  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, column); !s) return s;
+  if (Status s = ReadLvNumbers(m, w, id, {&row, &column}); !s) return s;
   const std::string text = ItemText(m, st, w[4]);
   if (ControlsHost* controls = ControlsOf(m)) controls->SetCell(id, row, column, text);
   return Ok();
@@ -399,9 +406,7 @@ Status CmdGetLvText(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (AnyEmpty(w, 1, 4)) return Status::Error(msg::kWrongNumberOfParameters);
   int32_t id = 0, row = 0, column = 0;
-  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
-  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, row); !s) return s;
-  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, column); !s) return s;
+  if (Status s = ReadLvNumbers(m, w, id, {&row, &column}); !s) return s;
   ControlsHost* controls = ControlsOf(m);
   const std::optional<std::string> text = controls ? controls->Cell(id, row, column) : std::nullopt;
   if (!text) return Ok();
@@ -422,9 +427,7 @@ Status CmdGetLvSelected(Interpreter& m, const Statement& st) {
 Status CmdLvColumnHSize(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   int32_t id = 0, column = 0, width = 0;
-  if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
-  if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, column); !s) return s;
-  if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, width); !s) return s;
+  if (Status s = ReadLvNumbers(m, w, id, {&column, &width}); !s) return s;
   if (ControlsHost* controls = ControlsOf(m)) controls->SetColumnWidth(id, column, width);
   return Ok();
 }
