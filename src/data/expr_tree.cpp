@@ -51,22 +51,32 @@ constexpr std::string_view kOperators = "+-*%/^E";
 constexpr ExprOp kOperatorOps[] = {ExprOp::Add, ExprOp::Sub, ExprOp::Mul, ExprOp::Mod,
                                    ExprOp::Div, ExprOp::Pow, ExprOp::Exp10};
 
-struct FunctionName {
-  std::string_view name;
-  ExprOp op;
-};
-constexpr FunctionName kFunctions[] = {
-    {"-", ExprOp::Neg},   {"LOG", ExprOp::Log}, {"LN", ExprOp::Ln},       {"SQR", ExprOp::Sqr},
-    {"EXP", ExprOp::Exp}, {"ABS", ExprOp::Abs}, {"SGN", ExprOp::Sgn},     {"ATN", ExprOp::Atn},
-    {"ATAN", ExprOp::Atn}, {"SIN", ExprOp::Sin}, {"COS", ExprOp::Cos},    {"TAN", ExprOp::Tan},
-    {"INT", ExprOp::Int}, {"RND", ExprOp::Rnd}, {"STRLEN", ExprOp::StrLen}, {"INSTR", ExprOp::Instr},
+// The functions an expression may call, with what each gives (the help
+// reference shows the summaries).  "-" is the sign of a negated operand.
+constexpr ExprFunction kFunctions[] = {
+    {"-", ExprOp::Neg, ""},
+    {"LOG", ExprOp::Log, "The base-10 logarithm: LOG(x), x above 0"},
+    {"LN", ExprOp::Ln, "The natural logarithm: LN(x), x above 0"},
+    {"SQR", ExprOp::Sqr, "The square root: SQR(x), x not below 0"},
+    {"EXP", ExprOp::Exp, "e to the power x: EXP(x)"},
+    {"ABS", ExprOp::Abs, "The value without its sign: ABS(x)"},
+    {"SGN", ExprOp::Sgn, "The sign: SGN(x) is -1, 0 or 1"},
+    {"ATN", ExprOp::Atn, "The arc tangent in radians: ATN(x)"},
+    {"ATAN", ExprOp::Atn, "The arc tangent in radians, as ATN: ATAN(x)"},
+    {"SIN", ExprOp::Sin, "The sine of an angle in radians: SIN(x)"},
+    {"COS", ExprOp::Cos, "The cosine of an angle in radians: COS(x)"},
+    {"TAN", ExprOp::Tan, "The tangent of an angle in radians: TAN(x)"},
+    {"INT", ExprOp::Int, "The whole part, cut toward zero: INT(x)"},
+    {"RND", ExprOp::Rnd, "A random number: RND(n)"},
+    {"STRLEN", ExprOp::StrLen, "The length of a string variable: STRLEN(s)"},
+    {"INSTR", ExprOp::Instr, "Where a text stands in a string variable: INSTR(s,t)"},
 };
 
 NodePtr Build(std::string_view t);
 
 NodePtr CompileCall(std::string_view name, std::string_view arg) {
   std::string upper = Upper(name);
-  for (const FunctionName& f : kFunctions) {
+  for (const ExprFunction& f : kFunctions) {
     if (upper != f.name) continue;
     NodePtr n = Leaf(f.op, 0.0f, arg);
     if (f.op != ExprOp::StrLen && f.op != ExprOp::Instr) n->a = Build(arg);
@@ -124,6 +134,8 @@ bool ParenthesesBalance(std::string_view s) {
 }
 
 }  // namespace
+
+std::span<const ExprFunction> ExprFunctions() { return kFunctions; }
 
 std::unique_ptr<ExprNode> ParseExpr(std::string_view text) {
   return ParenthesesBalance(text) ? Build(text) : Leaf(ExprOp::Fail, 0.0f, msg::kIncorrectParentheses);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,13 @@ struct ExprNode {
 // a single Fail node).  Errors that the text alone decides are Fail nodes
 // where the evaluation would meet them.
 std::unique_ptr<ExprNode> ParseExpr(std::string_view text);
+
+struct ExprFunction {
+  std::string_view name;  // in upper case; a call matches it in any case
+  ExprOp op;
+  std::string_view summary;
+};
+// The functions an expression may call, the sign "-" first.
+std::span<const ExprFunction> ExprFunctions();
 
 }  // namespace oz

@@ -96,9 +96,10 @@ bool FindBox::Find() {
     ed.SendScintilla(Sci::SCI_SCROLLCARET);
     return true;
   }
+  const bool wasOpen = isVisible();  // Find Next searches with the box closed
   hide();
   s_.prompts.Inform(&s_.window, Tr(text::kSearchTitle), Tr(text::kNoMatches));
-  show();
+  if (wasOpen) show();
   return false;
 }
 

@@ -7,18 +7,22 @@
 #include <QSettings>
 
 #include "ide/build_command.h"
+#include "ide/completion.h"
 #include "ide/edit_commands.h"
 #include "ide/examples_menu.h"
 #include "ide/file_commands.h"
 #include "ide/file_tabs.h"
 #include "ide/find_box.h"
+#include "ide/help_window.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/info_commands.h"
+#include "ide/navigation.h"
 #include "ide/option_commands.h"
 #include "ide/recent_files.h"
 #include "ide/recovery.h"
+#include "ide/reference_book.h"
 #include "ide/run_commands.h"
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
@@ -49,6 +53,10 @@ Ide::Ide(Prompts& prompts)
   AttachBuildCommand(*session_, *files_);
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
+  AttachNavigation(*session_, *find_);
+  help_ = new HelpWindow(ReferenceBook::BuiltIn(), window_.get());
+  AttachHelp(*window_, *help_);
+  completion_ = new Completion(window_->Editor());
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
   AttachExamplesMenu(*session_, *tabs_, *window_->MenuAction(menu::Examples)->menu());
   session_->fileUsed = [this](const QString& path) { recent_->Add(path); };

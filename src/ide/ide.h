@@ -7,9 +7,11 @@
 
 namespace oz::ide {
 
+class Completion;
 class FileCommands;
 class FileTabs;
 class FindBox;
+class HelpWindow;
 class IdeWindow;
 class Prompts;
 class RecentFiles;
@@ -34,6 +36,8 @@ class Ide {
   FindBox& Finder() const { return *find_; }
   RecentFiles& Recent() const { return *recent_; }
   Recovery& Recover() const { return *recovery_; }
+  HelpWindow& Help() const { return *help_; }
+  Completion& Completer() const { return *completion_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -50,6 +54,8 @@ class Ide {
   std::unique_ptr<FindBox> find_;
   std::unique_ptr<RecentFiles> recent_;
   std::unique_ptr<Recovery> recovery_;
+  HelpWindow* help_ = nullptr;         // a window of the IDE window's own
+  Completion* completion_ = nullptr;   // the editor's
 };
 
 }  // namespace oz::ide

@@ -9,7 +9,8 @@ namespace {
 using K = QKeySequence;
 
 // The language's own items in their order; the desktop's additions (Save
-// As, Open Recent, Redo, Find, Stop, Dark) where desktop programs have them.
+// As, Open Recent, Examples, Redo, Find, Find Next, Go to Line, Stop, Help on
+// Word, Dark) where desktop programs have them.
 constexpr MenuItem kMenu[] = {
     {"&File", "New", menu::New, K::New},
     {"&File", "Open", menu::Open, K::Open},
@@ -24,10 +25,14 @@ constexpr MenuItem kMenu[] = {
     {"&Edit", "Copy", menu::Copy, K::Copy},
     {"&Edit", "Paste", menu::Paste, K::Paste},
     {"&Edit", "Find...", menu::Find, K::Find},
+    // F3 alone: the desktop's Find Next keys include Ctrl+G, which is Go to Line here.
+    {"&Edit", "Find Next", menu::FindNext, 0, "F3"},
+    {"&Edit", "Go to Line...", menu::GoToLine, 0, "Ctrl+G"},
     {"&Execute", "Run Script", menu::RunScript, 0, "F5"},
     {"&Execute", "Stop", menu::Stop, 0, "Shift+F5"},
     {"&Build", "Start Build", menu::StartBuild},
-    {"&Help", "Help", menu::Help, K::HelpContents},
+    {"&Help", "Help", menu::Help},
+    {"&Help", "Help on Word", menu::HelpOnWord, K::HelpContents, "F1"},
     {"&Help", "About", menu::About},
     {"&Option", "SetFont 9", menu::SetFont9},
     {"&Option", "SetFont 10", menu::SetFont10},

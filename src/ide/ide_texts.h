@@ -64,14 +64,22 @@ inline constexpr const char* kAboutLines[] = {"Orlo Zivir is basic-like ", "prog
 inline constexpr const char* kVersionFromMenu = "version :RC2 1.30 ";
 inline constexpr const char* kVersionFromToolbar = "version :RC2 1.32 ";
 inline constexpr const char* kAuthorLine = "author :%1 ";
-inline constexpr const char* kNoHelp = "No help found at %1";
 inline constexpr const char* kBuildTitle = "Build program";
 inline constexpr const char* kSaveBeforeBuild = "A program is built from the saved file. Save %1 now?";
 inline constexpr const char* kProgramFilter = "Programs (*)";
 inline constexpr const char* kBuilt = "Built %1.";
 inline constexpr const char* kBuildFailed = "Not built: %1";
 inline constexpr const char* kCannotOpenPage = "Cannot open the web page %1";
-inline constexpr const char* kHelpFile = "OBHelpT1.chm";
+
+// The help window, Go to line.
+inline constexpr const char* kHelpTitle = "Orlo Zivir Help";
+inline constexpr const char* kHelpSearch = "Search the reference";
+inline constexpr const char* kHelpSearchTip = "Narrows the contents to the words and summaries that contain this text";
+inline constexpr const char* kHelpContents = "Contents";
+inline constexpr const char* kHelpPage = "Reference page";
+inline constexpr const char* kHelpFrontPage = "Front page";
+inline constexpr const char* kGoToLineTitle = "Go to Line";
+inline constexpr const char* kGoToLineLabel = "Line (1 to %1):";
 
 // The partner notice, shown at the first start.
 inline constexpr const char* kNoticeTitle = "Orlo Zivir need Partner Developer ";

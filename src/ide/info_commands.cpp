@@ -1,15 +1,11 @@
 #include "ide/info_commands.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStringList>
 #include <QTextDocument>
 
-#include "ide/data_paths.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -25,14 +21,6 @@ QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 void About(Session& s, bool fromToolbar) {
   s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText(fromToolbar));
-}
-
-// Starts a program or opens a file of the program's own; says so in the
-// status bar when it is not there or will not start.
-void StartOwn(Session& s, const char* name, const char* missing) {
-  const QString path = DataPath(Tr(name));
-  if (!QFileInfo::exists(path) || !s.prompts.StartProgram(path))
-    s.window.Status().ShowNote(Tr(missing).arg(QDir::toNativeSeparators(path)));
 }
 
 void Print(Session& s) {
@@ -64,8 +52,6 @@ void AttachInfoCommands(Session& s) {
     if (!session->prompts.OpenUrl(Tr(text::kWebPage)))
       session->window.Status().ShowNote(Tr(text::kCannotOpenPage).arg(Tr(text::kWebPage)));
   });
-  for (QAction* a : {w.MenuAction(menu::Help), w.ToolAction(tool::Help)})
-    on(a, [session] { StartOwn(*session, text::kHelpFile, text::kNoHelp); });
   on(w.ToolAction(tool::Print), [session] { Print(*session); });
 }
 

@@ -1,4 +1,4 @@
-// About, Help, Web Site and Print: the commands that show something about
+// About, Web Site and Print: the commands that show something about
 // the program or hand the script to something outside it.
 #pragma once
 

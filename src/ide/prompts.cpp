@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QInputDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -54,6 +55,12 @@ QString DialogPrompts::SaveFileName(QWidget* parent, const QString& title, const
   if (!start.isEmpty()) dialog.selectFile(start);
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                  : QString();
+}
+
+int DialogPrompts::AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) {
+  bool ok = false;
+  const int n = QInputDialog::getInt(parent, title, label, current, 1, max, 1, &ok);
+  return ok ? n : 0;
 }
 
 bool DialogPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -25,6 +25,8 @@ class Prompts {
   // A path from the open or save dialog; empty when cancelled.
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) = 0;
+  // A whole number from 1 to max, starting at `current`; 0 when cancelled.
+  virtual int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) = 0;
   // The print dialog; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
   // Outside programs and pages; false when they could not be started.
@@ -42,6 +44,7 @@ class DialogPrompts final : public Prompts {
   bool NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
+  int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   bool OpenUrl(const QString& url) override;
   bool StartProgram(const QString& path) override;

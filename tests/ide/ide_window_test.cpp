@@ -96,10 +96,12 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
   } expected[] = {
       {"&File",
        {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Examples", 106}, {"Save", 6}, {"Save As...", 101}, {"Quit", 1}}},
-      {"&Edit", {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}}},
+      {"&Edit",
+       {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}, {"Find Next", 108},
+        {"Go to Line...", 109}}},
       {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
       {"&Build", {{"Start Build", 22}}},
-      {"&Help", {{"Help", 9}, {"About", 21}}},
+      {"&Help", {{"Help", 9}, {"Help on Word", 107}, {"About", 21}}},
       {"&Option",
        {{"SetFont 9", 30}, {"SetFont 10", 31}, {"LightYellow", 32}, {"SoftWhite", 33}, {"LightGreen", 34},
         {"LightBlue", 35}, {"LightGray", 36}, {"Dark", 105}}},
@@ -186,7 +188,8 @@ TEST_F(IdeFixture, ShortcutsAreTheDesktopsStandardKeys) {
       {103, QKeySequence(QKeySequence::Redo)},     {3, QKeySequence(QKeySequence::Cut)},
       {4, QKeySequence(QKeySequence::Copy)},       {5, QKeySequence(QKeySequence::Paste)},
       {104, QKeySequence(QKeySequence::Find)},     {8, QKeySequence(Qt::Key_F5)},
-      {100, QKeySequence(Qt::SHIFT | Qt::Key_F5)}, {9, QKeySequence(Qt::Key_F1)},
+      {100, QKeySequence(Qt::SHIFT | Qt::Key_F5)}, {107, QKeySequence(Qt::Key_F1)},
+      {108, QKeySequence(Qt::Key_F3)},             {109, QKeySequence(Qt::CTRL | Qt::Key_G)},
   };
   for (const auto& b : bound) {
     SCOPED_TRACE(b.number);

@@ -508,7 +508,7 @@ TEST_F(Work, FindWithEachFlagCombination) {
   }
 }
 
-TEST_F(Work, AboutHelpBuildAndWebPage) {
+TEST_F(Work, AboutWebPageAndPrint) {
   w.MenuAction(21)->trigger();
   w.ToolAction(22)->trigger();
   ASSERT_EQ(prompts.asked.size(), 2u);
@@ -520,9 +520,6 @@ TEST_F(Work, AboutHelpBuildAndWebPage) {
             "author :the Orlo Zivir developers ");
   w.ToolAction(21)->trigger();
   EXPECT_EQ(prompts.started, std::vector<QString>{"https://orlo-zivir.example.org/"});
-  // Help and the build tool are not there yet: the status bar says so.
-  w.MenuAction(9)->trigger();
-  EXPECT_TRUE(w.Status().Note().startsWith("No help found at ")) << w.Status().Note().toStdString();
   EXPECT_EQ(prompts.started.size(), 1u);
   w.ToolAction(24)->trigger();  // Print asks for a printer; cancelled here
   EXPECT_EQ(prompts.asked.back(), "Print");

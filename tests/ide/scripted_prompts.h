@@ -36,6 +36,10 @@ class ScriptedPrompts final : public ide::Prompts {
     asked.push_back(title);
     return Next(paths, QString());
   }
+  int AskNumber(QWidget*, const QString& title, const QString& label, int, int) override {
+    asked.push_back(title + "|" + label);
+    return Next(numbers, 0);
+  }
   bool ChoosePrinter(QWidget*, QPrinter&) override {
     asked.push_back(QStringLiteral("Print"));
     return false;
@@ -52,6 +56,7 @@ class ScriptedPrompts final : public ide::Prompts {
   std::deque<bool> answers;
   std::deque<SaveChoice> saveChoices;
   std::deque<QString> paths;
+  std::deque<int> numbers;
   std::vector<QString> asked;
   std::vector<QString> started;
   bool noticeDefault = false;

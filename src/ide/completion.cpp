@@ -1,0 +1,124 @@
+#include "ide/completion.h"
+
+#include <QSet>
+
+#include "ide/language_words.h"
+#include "ide/reference_book.h"
+#include "ide/script_editor.h"
+
+namespace oz::ide {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int kMinimumTyped = 3;
+constexpr int kRefreshAfterMs = 400;
+
+bool IsNameChar(QChar c) {
+  return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('@') ||
+         c == QLatin1Char('.');
+}
+
+bool Declares(const QString& upperWord) {
+  static const QStringList kDeclarations = {QStringLiteral("DEFNUM"), QStringLiteral("DEFINT"),
+                                            QStringLiteral("DEFSTR"), QStringLiteral("DEFLSTR"),
+                                            QStringLiteral("DEFFILE")};
+  return kDeclarations.contains(upperWord);
+}
+
+}  // namespace
+
+QStringList ScriptNamesIn(const QString& script) {
+  QStringList names;
+  QSet<QString> seen;
+  auto add = [&](QString name) {
+    if (const qsizetype bracket = name.indexOf(QLatin1Char('[')); bracket > 0) name.truncate(bracket);
+    if (name.isEmpty() || !name[0].isLetter() || seen.contains(name)) return;
+    seen.insert(name);
+    names << name;
+  };
+  for (QStringView line : QStringView(script).split(QLatin1Char('\n'))) {
+    while (!line.isEmpty() && (line.front() == QLatin1Char(' ') || line.front() == QLatin1Char('\t')))
+      line = line.mid(1);
+    while (!line.isEmpty() && (line.back() == QLatin1Char('\r') || line.back() == QLatin1Char('\n')))
+      line.chop(1);
+    const QList<QStringView> words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) continue;
+    const QString head = words[0].toString().toUpper();
+    if (Declares(head)) {
+      for (qsizetype i = 1; i < words.size(); ++i) add(words[i].trimmed().toString());
+    } else if (head == QLatin1String("LABEL") || head == QLatin1String("SUB")) {
+      add(words[1].trimmed().toString());
+    }
+  }
+  return names;
+}
+
+Completion::Completion(ScriptEditor& editor) : QObject(&editor), editor_(editor) {
+  editor_.setAutoCompletionSource(QsciScintilla::AcsNone);  // the list is ours
+  editor_.setCallTipsStyle(QsciScintilla::CallTipsNone);
+  editor_.SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1L);
+  editor_.SendScintilla(Sci::SCI_AUTOCSETORDER, 2L);  // SC_ORDER_CUSTOM: shown as given
+  editor_.SendScintilla(Sci::SCI_AUTOCSETMAXHEIGHT, 10L);
+  refresh_.setSingleShot(true);
+  refresh_.setInterval(kRefreshAfterMs);
+  connect(&refresh_, &QTimer::timeout, this, &Completion::RefreshNames);
+  connect(&editor_, &QsciScintilla::textChanged, &refresh_, qOverload<>(&QTimer::start));
+  connect(&editor_, &QsciScintillaBase::SCN_CHARADDED, this, &Completion::CharAdded);
+  RefreshNames();
+}
+
+void Completion::RefreshNames() {
+  refresh_.stop();
+  names_ = ScriptNamesIn(editor_.text());
+}
+
+QStringList Completion::Candidates(const QString& prefix) const {
+  QStringList words, names;
+  for (const LanguageWord& w : LanguageWords())
+    if (w.word.startsWith(prefix, Qt::CaseInsensitive) && w.word != QLatin1String("'")) words << w.word;
+  for (const QString& n : names_)
+    if (n.startsWith(prefix, Qt::CaseInsensitive) && !words.contains(n, Qt::CaseInsensitive)) names << n;
+  auto byText = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+  std::sort(words.begin(), words.end(), byText);
+  std::sort(names.begin(), names.end(), byText);
+  return words + names;
+}
+
+QString Completion::TextBeforeCaret() const {
+  int line = 0, index = 0;
+  editor_.getCursorPosition(&line, &index);
+  return editor_.text(line).left(index);
+}
+
+void Completion::CharAdded(int ch) {
+  if (ch == '\n' || ch == '\r') {
+    editor_.SendScintilla(Sci::SCI_CALLTIPCANCEL);
+    return;
+  }
+  const QString before = TextBeforeCaret();
+  if (ch == ' ') {
+    // A command word alone at the start of the line: the words it takes.
+    const QString head = before.trimmed();
+    if (head.isEmpty() || head.contains(QLatin1Char(' ')) || !before.endsWith(head + QLatin1Char(' '))) return;
+    const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(head);
+    if (!e || e->syntax.isEmpty()) return;
+    editor_.SendScintilla(Sci::SCI_AUTOCCANCEL);  // the blank ended the word
+    const QByteArray tip = e->syntax.toLatin1();
+    const long pos = editor_.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    editor_.SendScintilla(Sci::SCI_CALLTIPSHOW, static_cast<unsigned long>(pos), tip.constData());
+    return;
+  }
+  if (!IsNameChar(QChar(ch))) return;
+  qsizetype start = before.size();
+  while (start > 0 && IsNameChar(before[start - 1])) --start;
+  const QString prefix = before.mid(start);
+  if (prefix.size() < kMinimumTyped || editor_.isListActive()) return;
+  const QStringList offered = Candidates(prefix);
+  if (offered.isEmpty() || (offered.size() == 1 && offered[0] == prefix)) return;
+  const QByteArray list = offered.join(QLatin1Char(' ')).toLatin1();
+  editor_.SendScintilla(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(prefix.size()), list.constData());
+}
+
+}  // namespace oz::ide

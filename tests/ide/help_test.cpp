@@ -1,0 +1,293 @@
+// The language reference and how the IDE teaches with it: one entry for
+// every word the interpreter knows, messages that are the catalog's own,
+// examples that run, the help window with F1, completion and call tips,
+// Find Next and Go to Line.
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "ide/completion.h"
+#include "ide/find_box.h"
+#include "ide/help_window.h"
+#include "ide/ide.h"
+#include "ide/ide_window.h"
+#include "ide/language_words.h"
+#include "ide/reference_book.h"
+#include "ide/script_editor.h"
+#include "scripted_prompts.h"
+
+namespace {
+
+using oz::ide::LanguageWords;
+using oz::ide::ReferenceBook;
+using oz::ide::ReferenceEntry;
+using Sci = QsciScintillaBase;
+
+const ReferenceBook& Book() { return ReferenceBook::BuiltIn(); }
+
+TEST(Reference, EveryWordTheInterpreterKnowsHasOneEntryAndNoEntryIsStale) {
+  ASSERT_FALSE(Book().Entries().isEmpty()) << "the built-in reference did not load";
+  for (const oz::ide::LanguageWord& w : LanguageWords()) {
+    int entries = 0;
+    for (const ReferenceEntry& e : Book().Entries()) entries += e.word == w.word;
+    EXPECT_EQ(entries, 1) << w.word.toStdString() << ": a word needs one entry in docs/reference.md";
+  }
+  for (const ReferenceEntry& e : Book().Entries()) {
+    EXPECT_NE(oz::ide::FindLanguageWord(e.word), nullptr) << e.word.toStdString() << " is no word of the language";
+    EXPECT_FALSE(e.syntax.isEmpty()) << e.word.toStdString() << " has no line of words";
+    EXPECT_EQ(e.examples.size(), 1) << e.word.toStdString() << " needs one example";
+  }
+  // Each command row of the interpreter, the event heads among them, is a word.
+  for (const char* word : {"PRINT", "LOADIMAGE@STARTPATH", "'", "SUBTIMER", "SUBID", "LEFT$", "INSTR", "ATAN"})
+    EXPECT_NE(oz::ide::FindLanguageWord(QString::fromLatin1(word)), nullptr) << word;
+}
+
+// The catalog's texts as patterns: "{}" stands for any word of the script.
+QList<QRegularExpression> CatalogPatterns() {
+  QFile f(QStringLiteral(OZ_SOURCE_DIR "/src/base/messages.h"));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString header = QString::fromLatin1(f.readAll());
+  QList<QRegularExpression> out;
+  static const QRegularExpression constant(QStringLiteral("std::string_view k\\w+ = \"((?:[^\"\\\\]|\\\\.)*)\""));
+  for (auto it = constant.globalMatch(header); it.hasNext();) {
+    QString text = it.next().captured(1);
+    text.replace(QLatin1String("\\\""), QLatin1String("\""));
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QLatin1String("\\{\\}"), QLatin1String(".*"));
+    out << QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
+  }
+  return out;
+}
+
+TEST(Reference, EveryMessageAnEntryNamesIsTheCatalogsOwnText) {
+  const QList<QRegularExpression> catalog = CatalogPatterns();
+  ASSERT_GT(catalog.size(), 50);
+  int named = 0;
+  for (const ReferenceEntry& e : Book().Entries()) {
+    for (const QString& message : e.errors) {
+      ++named;
+      bool found = false;
+      for (const QRegularExpression& p : catalog) found = found || p.match(message).hasMatch();
+      EXPECT_TRUE(found) << e.word.toStdString() << ": \"" << message.toStdString() << "\" is not in the catalog";
+    }
+  }
+  EXPECT_GT(named, 100);
+}
+
+TEST(Reference, EveryExampleRunsWithoutAReportAndGivesWhatItSays) {
+  const QString ozrun = QStringLiteral(OZRUN_PATH);
+  int ran = 0;
+  for (const ReferenceEntry& e : Book().Entries()) {
+    for (const QString& example : e.examples) {
+      SCOPED_TRACE(e.word.toStdString());
+      QTemporaryDir dir;  // the example's files land here
+      ASSERT_TRUE(dir.isValid());
+      QFile script(dir.filePath(QStringLiteral("example.obx")));
+      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write(example.toLatin1());
+      script.close();
+      QProcess p;
+      p.setWorkingDirectory(dir.path());
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+      if (example.contains(QLatin1String("WBROWSER"))) {
+        // The browser is Chromium's: run as root it needs its sandbox off,
+        // and under the sanitizers its own leaks and sized deletes are not
+        // ours to report.
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
+        env.insert(QStringLiteral("LSAN_OPTIONS"),
+                   QStringLiteral("suppressions=" OZ_SOURCE_DIR "/tests/support/third_party_leaks.supp"));
+      }
+      p.setProcessEnvironment(env);
+      p.start(ozrun, {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")});
+      ASSERT_TRUE(p.waitForFinished(60000));
+      const QString out = QString::fromLatin1(p.readAllStandardOutput());
+      const QString err = QString::fromLatin1(p.readAllStandardError());
+      EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+      EXPECT_FALSE(err.contains(QLatin1String(",line:"))) << err.toStdString();
+      static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
+      for (auto it = gives.globalMatch(example); it.hasNext();) {
+        const QString line = it.next().captured(1);
+        EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(line)) << line.toStdString() << "\n" << out.toStdString();
+      }
+      ++ran;
+    }
+  }
+  EXPECT_EQ(ran, Book().Entries().size());
+}
+
+TEST(Reference, PagesCarryTheSummaryFromTheInterpretersList) {
+  const ReferenceEntry* e = Book().Find(QStringLiteral("showcontrol"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->word, "SHOWCONTROL");
+  EXPECT_EQ(e->syntax, "SHOWCONTROL id <HIDE>");
+  const QString page = Book().Page(*e);
+  EXPECT_TRUE(page.startsWith("# SHOWCONTROL\n\n*Hides or shows a control: id \\<HIDE\\> or \\<SHOW\\>*\n\n"))
+      << page.toStdString();
+  EXPECT_EQ(Book().FindAnchor(QStringLiteral("loadimagestartpath"))->word, "LOADIMAGE@STARTPATH");
+  EXPECT_EQ(Book().FindAnchor(QStringLiteral("-comment"))->word, "'");
+}
+
+struct Teach : testing::Test {
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide ide{prompts};
+  oz::ide::IdeWindow& w = ide.Window();
+  oz::ide::ScriptEditor& ed = w.Editor();
+  oz::ide::HelpWindow& help = ide.Help();
+
+  void SetUp() override {
+    w.show();
+    QApplication::processEvents();
+  }
+  void Type(const char* text) { QTest::keyClicks(ed.viewport(), QString::fromLatin1(text)); }
+  bool ListShown() const { return ed.SendScintilla(Sci::SCI_AUTOCACTIVE) != 0; }
+  bool TipShown() const { return ed.SendScintilla(Sci::SCI_CALLTIPACTIVE) != 0; }
+};
+
+TEST_F(Teach, HelpOpensTheFrontPageAndLinksLeadToEntries) {
+  EXPECT_FALSE(help.isVisible());
+  w.ToolAction(25)->trigger();
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.CurrentWord(), "");
+  EXPECT_TRUE(help.Page().toPlainText().contains("Orlo Zivir language reference"));
+  // A link of the front page, as a click on it sends it.
+  emit help.Page().anchorClicked(QUrl(QStringLiteral("#gosub")));
+  EXPECT_EQ(help.CurrentWord(), "GOSUB");
+  EXPECT_TRUE(help.Page().toPlainText().contains("Runs SUB name up to RETURN"));
+  w.MenuAction(9)->trigger();
+  EXPECT_EQ(help.CurrentWord(), "");
+}
+
+TEST_F(Teach, F1OpensTheEntryOfTheWordUnderTheCaret) {
+  ed.setText("DEFSTR s t\nWIN 0 0 10 10 WS_CAPTION \"x\"\ns = LEFT$ t 2\n' a note\ncount = 1\n");
+  const struct {
+    int line, index;
+    const char* word;
+  } cases[] = {{1, 1, "WIN"}, {0, 6, "DEFSTR"}, {2, 7, "LEFT$"}, {3, 3, "'"}};
+  for (const auto& c : cases) {
+    ed.setCursorPosition(c.line, c.index);
+    QTest::keyClick(ed.viewport(), Qt::Key_F1);
+    EXPECT_EQ(help.CurrentWord(), c.word);
+    EXPECT_TRUE(help.isVisible());
+  }
+  // A name of the script's own: the front page, the contents narrowed to it.
+  ed.setCursorPosition(4, 2);
+  w.MenuAction(107)->trigger();
+  EXPECT_EQ(help.CurrentWord(), "");
+  EXPECT_EQ(help.SearchBox().text(), "count");
+}
+
+TEST_F(Teach, TheSearchBoxNarrowsTheContentsAndEnterOpensTheFirst) {
+  w.MenuAction(9)->trigger();
+  QListWidget& list = help.Contents();
+  auto visibleWords = [&] {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+      if (!list.item(i)->isHidden()) out << list.item(i)->text().trimmed();
+    return out;
+  };
+  help.SearchBox().setText(QStringLiteral("scroll"));
+  const QStringList shown = visibleWords();
+  EXPECT_TRUE(shown.contains("GETSCROLLPOSITION"));
+  EXPECT_TRUE(shown.contains("SUBVSCROLL"));
+  EXPECT_FALSE(shown.contains("PRINT"));
+  EXPECT_TRUE(shown.contains("Commands"));  // a section's title stays over what it holds
+  EXPECT_FALSE(shown.contains("Functions"));
+  QTest::keyClick(&help.SearchBox(), Qt::Key_Return);
+  EXPECT_EQ(help.CurrentWord(), "SHOWIMAGE@GETSCROLL");
+  help.SearchBox().clear();
+  EXPECT_EQ(visibleWords().size(), list.count());
+}
+
+TEST(Completion, TheScriptsOwnNamesAsDeclared) {
+  const QString script = QStringLiteral(
+      "DEFNUM Score lives scores[10]\r\n"
+      "  DEFSTR playerName\r\n"
+      "LABEL again\r\n"
+      "SUB drawBoard\r\n"
+      "label lower\r\n"
+      "Score = 1\r\n"
+      "DEFNUM Score\r\n");
+  EXPECT_EQ(oz::ide::ScriptNamesIn(script),
+            (QStringList{"Score", "lives", "scores", "playerName", "again", "drawBoard", "lower"}));
+}
+
+TEST_F(Teach, CompletionOffersWordsAndNamesAndForgetsDeletedNames) {
+  oz::ide::Completion& c = ide.Completer();
+  ed.setText("DEFNUM printed prism\nLABEL printing\n");
+  c.RefreshNames();
+  EXPECT_EQ(c.Candidates("pri"), (QStringList{"PRINT", "printed", "printing", "prism"}));
+  EXPECT_EQ(c.Candidates("SUBM").first(), "SUBMAUSEMOVE");
+  // The list follows the script: a name taken out is offered no more.
+  ed.setText("DEFNUM prism\n");
+  QTRY_COMPARE(c.Candidates("pri"), (QStringList{"PRINT", "prism"}));
+}
+
+TEST_F(Teach, TypingThreeLettersShowsTheListAndEnterPutsTheWordIn) {
+  ed.setText("DEFNUM distance\n");
+  ide.Completer().RefreshNames();
+  ed.setCursorPosition(1, 0);
+  Type("pr");
+  EXPECT_FALSE(ListShown());
+  Type("i");
+  ASSERT_TRUE(ListShown());
+  QTest::keyClick(ed.viewport(), Qt::Key_Return);
+  EXPECT_EQ(ed.text(1), "PRINT");
+  // A name goes in as it was declared.
+  Type(" 1 1 DIS");
+  ASSERT_TRUE(ListShown());
+  QTest::keyClick(ed.viewport(), Qt::Key_Return);
+  EXPECT_EQ(ed.text(1), "PRINT 1 1 distance");
+}
+
+TEST_F(Teach, ACommandWordAndABlankShowTheWordsItTakes) {
+  ed.setText("");
+  Type("circle ");
+  ASSERT_TRUE(TipShown());
+  EXPECT_EQ(Book().Find("CIRCLE")->syntax, "CIRCLE x y radius");
+  QTest::keyClick(ed.viewport(), Qt::Key_Return);
+  EXPECT_FALSE(TipShown());
+  // A second word, or a name that is no command, shows nothing.
+  Type("x = ");
+  EXPECT_FALSE(TipShown());
+}
+
+TEST_F(Teach, FindNextRepeatsTheLastSearchAndGoToLineMovesTheCaret) {
+  ed.setText("PRINT 1\nGOTO a\nPRINT 2\nPRINT 3\n");
+  ed.setCursorPosition(0, 0);
+  w.MenuAction(108)->trigger();  // nothing searched yet: the box opens
+  EXPECT_TRUE(ide.Finder().isVisible());
+  ide.Finder().SearchText().setText(QStringLiteral("PRINT"));
+  ide.Finder().hide();
+  int line = 0, index = 0;
+  for (int expected : {0, 2, 3}) {
+    w.MenuAction(108)->trigger();
+    ed.getCursorPosition(&line, &index);
+    EXPECT_EQ(line, expected);
+  }
+  EXPECT_FALSE(ide.Finder().isVisible());
+
+  prompts.numbers = {2};
+  w.MenuAction(109)->trigger();
+  EXPECT_EQ(prompts.asked.back(), "Go to Line|Line (1 to 5):");
+  ed.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 1);
+  w.MenuAction(109)->trigger();  // cancelled: the caret stays
+  ed.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 1);
+}
+
+}  // namespace
