@@ -193,6 +193,9 @@ QString WordUnderCaret(const IdeWindow& ide) {
   const QString text = editor.text(line);
   if (text.trimmed().startsWith(QLatin1Char('\''))) return QStringLiteral("'");  // a comment's words are its own
   qsizetype start = qMin<qsizetype>(index, text.size()), end = start;
+  // Just after "PRINT ": the word the blanks follow.
+  while (start > 0 && text[start - 1] == QLatin1Char(' ') && (end == text.size() || !IsWordChar(text[end])))
+    end = --start;
   while (start > 0 && IsWordChar(text[start - 1])) --start;
   while (end < text.size() && IsWordChar(text[end])) ++end;
   return text.mid(start, end - start);

@@ -124,7 +124,9 @@ QString ReferenceBook::Page(const ReferenceEntry& e) const {
   QString page = QStringLiteral("# ") + e.heading + QStringLiteral("\n\n");
   if (const LanguageWord* w = FindLanguageWord(e.word))
     page += QStringLiteral("*") + Escaped(w->summary) + QStringLiteral("*\n\n");
-  return page + e.body + QLatin1Char('\n');
+  QString body = e.body;
+  body.replace(QLatin1String("\n```obx"), QLatin1String("\n**Example**\n\n```obx"));
+  return page + body + QLatin1Char('\n');
 }
 
 }  // namespace oz::ide

@@ -172,11 +172,11 @@ TEST_F(Teach, HelpOpensTheFrontPageAndLinksLeadToEntries) {
 }
 
 TEST_F(Teach, F1OpensTheEntryOfTheWordUnderTheCaret) {
-  ed.setText("DEFSTR s t\nWIN 0 0 10 10 WS_CAPTION \"x\"\ns = LEFT$ t 2\n' a note\ncount = 1\n");
+  ed.setText("DEFSTR s t\nWIN 0 0 10 10 WS_CAPTION \"x\"\ns = LEFT$ t 2\n' a note\ncount = 1\nPRINT \n");
   const struct {
     int line, index;
     const char* word;
-  } cases[] = {{1, 1, "WIN"}, {0, 6, "DEFSTR"}, {2, 7, "LEFT$"}, {3, 3, "'"}};
+  } cases[] = {{1, 1, "WIN"}, {0, 6, "DEFSTR"}, {2, 7, "LEFT$"}, {3, 3, "'"}, {5, 6, "PRINT"}};
   for (const auto& c : cases) {
     ed.setCursorPosition(c.line, c.index);
     QTest::keyClick(ed.viewport(), Qt::Key_F1);
