@@ -10,6 +10,8 @@
 #include "app/lazy_window_host.h"
 #include "app/pack.h"
 #include "app/run_options.h"
+#include "base/messages.h"
+#include "commands/lint.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
 #include "interp/program.h"
@@ -110,6 +112,14 @@ int main(int argc, char** argv) {
     if (in.bad()) return Usage("cannot read " + opt.script);
   }
 
+  const std::string script = text.str();
+  if (opt.lint) {
+    const std::vector<oz::LintWarning> warnings = oz::Lint(script);
+    for (const oz::LintWarning& w : warnings)
+      std::cout << oz::msg::Format(oz::msg::kLintWarning, opt.script, std::to_string(w.line), w.text) << '\n';
+    return warnings.empty() ? 0 : 1;
+  }
+
   // Without a display a window runs headless; that is worth a word only
   // when the script opens one.
   const bool noDisplay = !opt.headless && !HasDisplay();
@@ -143,9 +153,12 @@ int main(int argc, char** argv) {
   // A built program has no terminal to write its error to: it shows it in a
   // message box as well, once the run has ended.
   std::string report;
-  config.showError = [&report](std::string_view message, int line) {
+  config.showError = [&report, &script](std::string_view message, int line) {
     std::cerr << message << ",line: " << line << '\n';
     report = std::string(message) + ",line: " + std::to_string(line);
+    // Where one of the language's traps explains the report, a second line.
+    if (const std::string hint = oz::HintFor(script, line); !hint.empty())
+      std::cerr << oz::msg::Format(oz::msg::kHint, hint) << '\n';
   };
   if (opt.headless) {
     config.messageBoxSink = [](std::string_view caption, std::string_view body) {
@@ -165,7 +178,7 @@ int main(int argc, char** argv) {
   interp = &run;
   host.Attach(run);
 
-  run.StartRun(text.str(), opt.noCheck ? oz::Interpreter::Check::None : oz::Interpreter::Check::Balance);
+  run.StartRun(script, opt.noCheck ? oz::Interpreter::Check::None : oz::Interpreter::Check::Balance);
   if (oz::WindowRunner* runner = host.Runner()) {
     // The events come after WAIT only.
     const bool waiting = run.state().waitReached && !run.Stopped();

@@ -11,6 +11,7 @@ struct RunOptions {
   bool noCheck = false;
   bool echo = false;
   bool dumpVars = false;
+  bool lint = false;  // check the script, do not run it
   std::string screenshot;
   std::string events;
   std::vector<std::string> dialogAnswers;

@@ -156,6 +156,68 @@ inline constexpr std::string_view kIdIdNotFound = "Error(ID):ID Not Found!";
 inline constexpr std::string_view kMenuVariableWrongType = "Error:Variable Wrong Type-Or Not Found!";
 inline constexpr std::string_view kZeroBasedItem = "Error:Zero Based Item!'{}'";
 
+// The script checker (ozrun --lint, the editor's marks, the hint after a
+// report): each names a trap of the language and the way out of it.
+inline constexpr std::string_view kHint = "hint: {}";
+inline constexpr std::string_view kLintWarning = "{}:{}: warning: {}";
+inline constexpr std::string_view kLintNamesPastLimit =
+    "{} declares at most {} names: '{}' and the names after it are not declared; put them on another {} line";
+inline constexpr std::string_view kLintNoTextForString =
+    "'{}' is a string variable and this value is no text: nothing is stored; write the text in quotes, join string "
+    "variables with +, or use CONVERT {} = STR$(number)";
+inline constexpr std::string_view kLintTextForNumber =
+    "'{}' is a numeric variable: a text in quotes counts as 0 here; use CONVERT {} = VAL(string variable)";
+inline constexpr std::string_view kLintIntegerNotAssigned =
+    "'{}' is an integer variable (DEFINT), which only the menu commands fill: an assignment does not change it; "
+    "declare it with DEFNUM";
+inline constexpr std::string_view kLintLongStringNotAssigned =
+    "'{}' is a long string (DEFLSTR): an assignment does not change it; use SETLONGSTRING, READFILE or GETLONGTEXT";
+inline constexpr std::string_view kLintFileNotAssigned =
+    "'{}' is a file variable (DEFFILE): an assignment does not change it; use OPENFILE";
+inline constexpr std::string_view kLintUndeclared =
+    "'{}' is not declared: declare it with DEFNUM or DEFSTR before it is used (names are case-sensitive)";
+inline constexpr std::string_view kLintElementByName =
+    "'{}' is not declared: an element chosen by a variable is stored with SETNUMDIM or SETSTRDIM";
+inline constexpr std::string_view kLintMinusName = "'{}' is read as a name, not as minus {}: write 0-{} or -({})";
+inline constexpr std::string_view kLintIfOperator =
+    "IF compares numbers with =, <>, < and > only: '{}' is never true; for a >= 5 write a > 4 (whole numbers), or "
+    "turn the test around";
+inline constexpr std::string_view kLintIfTextOperator =
+    "texts compare with = and <> only: '{}' stops the run with a message";
+inline constexpr std::string_view kLintThenCase =
+    "'{}' is not THEN: only THEN or then ends a condition, so this is a block IF that waits for ENDIF";
+inline constexpr std::string_view kLintGotoLeavesLoop =
+    "GOTO {} leaves the FOR {} loop inside the FOR {} loop: its entry stays open, so NEXT {} will do nothing; end the "
+    "inner loop at its NEXT instead";
+inline constexpr std::string_view kLintNextMismatch =
+    "NEXT {} while the open loop is FOR {}: a NEXT of another name does nothing";
+inline constexpr std::string_view kLintNextWithoutFor = "NEXT {} has no FOR {} above it: it does nothing";
+inline constexpr std::string_view kLintForRunsOnce =
+    "FOR counts upward only: this loop runs its body once; count upward and work the value out from the counter";
+inline constexpr std::string_view kLintIndentedHead =
+    "this {} is indented with blanks, so {} does not find it: start the line with {}";
+inline constexpr std::string_view kLintNoHead =
+    "{} {}: there is no line {} {} ({} in capitals at the start of a line, the name in the same case)";
+inline constexpr std::string_view kLintDidYouMean = "{} is not a command; did you mean {}?";
+inline constexpr std::string_view kLintNotACommand =
+    "{} is not a command, and a line without = is no assignment";
+inline constexpr std::string_view kLintNameIsCommand =
+    "'{}' is also the command word {}: a line that starts with it runs {}; choose another name";
+inline constexpr std::string_view kLintCommandNotVariable =
+    "this line runs the command {}, not an assignment to '{}': choose another name for the variable";
+inline constexpr std::string_view kLintWinStyle =
+    "'{}' is no style word of WIN, so the window has no caption bar: write WS_CAPTION, WS_OVERLAPPED or another "
+    "style word, in capitals";
+inline constexpr std::string_view kLintControlType = "'{}' is no control type of WCONTROL";
+inline constexpr std::string_view kLintControlStyle =
+    "'{}' is no style of {} (written exactly, in capitals): no control is made, and nothing says so";
+inline constexpr std::string_view kLintCommentAfterCommand =
+    "a comment after a command is read as one of its words: put the comment on a line of its own";
+inline constexpr std::string_view kLintUtf8 =
+    "this line holds UTF-8 text: the window shows '{}' as {} characters; save the script as Latin-1 (ISO 8859-1)";
+inline constexpr std::string_view kLintLineTooLong =
+    "only the first 252 characters of a line are read: the rest of this line of {} characters is cut";
+
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);

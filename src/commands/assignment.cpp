@@ -1,5 +1,7 @@
 // LET (and the implicit assignment), CONVERT, SETDECIMALS and SETLONGSTRING.
 
+#include "commands/assignment.h"
+
 #include <algorithm>
 #include <string>
 
@@ -12,9 +14,6 @@
 namespace oz {
 
 namespace {
-
-// The shape of a string assignment, which its text alone decides.
-enum class StringForm { Literal, UnclosedLiteral, LineEnd, Chr, Join, GetText, Left, Right, Mid, Trim, MaybeCopy, Nothing };
 
 // A whole-number word of LEFT$, RIGHT$ and MID$: a literal (truncated VAL)
 // or a numeric variable's value, truncated.
@@ -255,6 +254,17 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
 }
 
 }  // namespace
+
+AssignmentView ViewAssignment(const Statement& st) {
+  const AssignCache c(st);
+  AssignmentView v;
+  v.hasEqual = c.shape != AssignCache::Shape::NoEqual;
+  v.target = c.target.name;
+  v.expression = c.expr;
+  v.form = c.form;
+  if (c.form == StringForm::MaybeCopy) v.copySource = c.literal;
+  return v;
+}
 
 Status CmdAssign(Interpreter& m, const Statement& st) {
   AssignCache& c = CacheOf<AssignCache>(st);

@@ -1,6 +1,8 @@
 // IF in its two forms, ELSE and ENDIF.
 #include <vector>
 
+#include "commands/conditions.h"
+
 #include "base/messages.h"
 #include "base/text.h"
 #include "interp/handlers.h"
@@ -149,11 +151,6 @@ Status Compound(Interpreter& m, std::string_view line, size_t at, size_t sepLen,
   return Ok();
 }
 
-size_t FindThen(std::string_view text) {
-  const size_t upper = text.find(" THEN "), lower = text.find(" then ");
-  return std::min(upper, lower);
-}
-
 // An IF line, parsed once.
 struct IfCache : StatementCache {
   IfCache(const Statement& st, Program& program) : condition(st) {
@@ -184,6 +181,21 @@ struct IfCache : StatementCache {
 };
 
 }  // namespace
+
+size_t FindThen(std::string_view text) {
+  const size_t upper = text.find(" THEN "), lower = text.find(" then ");
+  return std::min(upper, lower);
+}
+
+bool ComparesNumbers(std::string_view op) {
+  const CompareOp c = ToCompareOp(op);
+  return c != CompareOp::Not && c != CompareOp::Other;
+}
+
+bool ComparesTexts(std::string_view op) {
+  const CompareOp c = ToCompareOp(op);
+  return c == CompareOp::Equal || c == CompareOp::NotEqual || c == CompareOp::Not;
+}
 
 Status CmdIf(Interpreter& m, const Statement& st) {
   const IfCache& c = CacheOf<IfCache>(st, m.program());

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "commands/controls.h"
+
 #include "base/messages.h"
 #include "base/text.h"
 #include "commands/params.h"
@@ -109,8 +111,26 @@ constexpr TypeWord kTypes[] = {
 };
 
 constexpr std::string_view kBrowser = "WBROWSER";
+constexpr std::string_view kBrowserStyle = "BORDER";
+
+const TypeWord* FindType(std::string_view upperType) {
+  for (const TypeWord& t : kTypes)
+    if (t.word == upperType) return &t;
+  return nullptr;
+}
 
 }  // namespace
+
+bool IsControlType(std::string_view upperType) { return upperType == kBrowser || FindType(upperType); }
+
+bool ControlTypeKnowsStyle(std::string_view upperType, std::string_view style) {
+  if (upperType == kBrowser) return style == kBrowserStyle;
+  const TypeWord* t = FindType(upperType);
+  if (!t || style.empty()) return false;
+  for (const StyleWord& s : t->styles)
+    if (s.word == style) return true;
+  return false;
+}
 
 Status CmdWControl(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
@@ -134,9 +154,7 @@ Status CmdWControl(Interpreter& m, const Statement& st) {
   }
   if (w[1].empty()) return Status::Error(msg::kControlTypeNotDefine);
   if (w[6].empty()) return Status::Error(msg::kControlStyleNotDefine);
-  const TypeWord* t = nullptr;
-  for (const TypeWord& candidate : kTypes)
-    if (candidate.word == type) t = &candidate;
+  const TypeWord* t = FindType(type);
   if (!t && !browser) return Status::Error(msg::kInvalidControl);
   for (int k = 2; k <= 5; ++k)
     if (w[k].empty()) return Status::Error(msg::kInvalidControlParams);
@@ -148,7 +166,7 @@ Status CmdWControl(Interpreter& m, const Statement& st) {
   if (browser) {
     // The browser's host takes no ID; word 7, if any, names a string
     // variable whose address it opens at once.
-    if (w[6] != "BORDER") return Ok();
+    if (w[6] != kBrowserStyle) return Ok();
     WindowHost* window = m.host().Window();
     BrowserHost* b = window ? window->MakeBrowser(r.left, r.top, r.width, r.height) : nullptr;
     if (b && !w[7].empty()) b->Open(m.GetStringValue(w[7]));

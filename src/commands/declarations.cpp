@@ -1,4 +1,6 @@
 // DEFNUM, DEFINT, DEFSTR, DEFLSTR and DEFFILE.
+#include "commands/declarations.h"
+
 #include <charconv>
 #include <string>
 
@@ -10,6 +12,18 @@
 namespace oz {
 
 namespace {
+
+constexpr DeclarationRule kRules[] = {
+    {"DEFNUM", 16, VarType::Numeric, true}, {"DEFINT", 7, VarType::Integer, false},
+    {"DEFSTR", 7, VarType::String, true},   {"DEFLSTR", 7, VarType::LongString, false},
+    {"DEFFILE", 3, VarType::File, false},
+};
+
+int MaxNames(VarType type) {
+  for (const DeclarationRule& r : kRules)
+    if (r.type == type) return r.maxNames;
+  return 0;
+}
 
 constexpr std::string_view kDefnumForbidden = "!#$&/()=?*+,;:\\|<>{}~^0123456789";
 constexpr std::string_view kFirstNameForbidden = "!#$%&/()=?*+,;:\\|<>{}~^";
@@ -46,8 +60,8 @@ Status DeclareElements(Interpreter& m, std::string_view word, VarType type) {
 }
 
 // DEFINT, DEFLSTR and DEFFILE: names without arrays.
-Status DeclarePlain(Interpreter& m, const Words& w, int maxNames, VarType type, std::string_view missing,
-                    bool checkFirst) {
+Status DeclarePlain(Interpreter& m, const Words& w, VarType type, std::string_view missing, bool checkFirst) {
+  const int maxNames = MaxNames(type);
   if (w[1].empty()) return Status::Error(missing);
   if (checkFirst && kFirstNameForbidden.find(w[1][0]) != std::string_view::npos)
     return Status::Error(msg::kSyntaxError);
@@ -60,10 +74,18 @@ Status DeclarePlain(Interpreter& m, const Words& w, int maxNames, VarType type, 
 
 }  // namespace
 
+std::span<const DeclarationRule> DeclarationRules() { return kRules; }
+
+const DeclarationRule* FindDeclarationRule(std::string_view upperWord) {
+  for (const DeclarationRule& r : kRules)
+    if (r.word == upperWord) return &r;
+  return nullptr;
+}
+
 Status CmdDefNum(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[1].empty()) return Status::Error(msg::kNoParamsDefnum);
-  for (int k = 1; k <= 16; ++k) {
+  for (int k = 1; k <= MaxNames(VarType::Numeric); ++k) {
     std::string_view name = w[k];
     if (name.empty()) continue;
     if (kDefnumForbidden.find(name[0]) != std::string_view::npos)
@@ -77,7 +99,7 @@ Status CmdDefNum(Interpreter& m, const Statement& st) {
 Status CmdDefStr(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   if (w[1].empty()) return Status::Error(msg::kNoParamsDefstr);
-  for (int k = 1; k <= 7; ++k) {
+  for (int k = 1; k <= MaxNames(VarType::String); ++k) {
     if (w[k].empty()) continue;
     if (Status s = Declare(m, w[k], VarType::String); !s) return s;
     if (Status s = DeclareElements(m, w[k], VarType::String); !s) return s;
@@ -86,15 +108,15 @@ Status CmdDefStr(Interpreter& m, const Statement& st) {
 }
 
 Status CmdDefInt(Interpreter& m, const Statement& st) {
-  return DeclarePlain(m, st.words, 7, VarType::Integer, msg::kNoParamsDefint, true);
+  return DeclarePlain(m, st.words, VarType::Integer, msg::kNoParamsDefint, true);
 }
 
 Status CmdDefLStr(Interpreter& m, const Statement& st) {
-  return DeclarePlain(m, st.words, 7, VarType::LongString, msg::kNoParamsDeflstr, false);
+  return DeclarePlain(m, st.words, VarType::LongString, msg::kNoParamsDeflstr, false);
 }
 
 Status CmdDefFile(Interpreter& m, const Statement& st) {
-  return DeclarePlain(m, st.words, 3, VarType::File, msg::kNoParamsDeffile, true);
+  return DeclarePlain(m, st.words, VarType::File, msg::kNoParamsDeffile, true);
 }
 
 }  // namespace oz

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
+#include "base/messages.h"
+#include "commands/lint.h"
 #include "ide/editor_look.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
@@ -81,9 +83,13 @@ void RunCommands::Stop() {
 }
 
 void RunCommands::ShowError(std::string_view message, int line) {
-  s_.window.SetOutput(QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) +
-                         QString::number(line),
-                     Tone::Error);
+  QString report =
+      QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) + QString::number(line);
+  // Where one of the language's traps explains the report, it says so below.
+  const QByteArray& script = s_.RunBytes();
+  const std::string hint = HintFor(std::string_view(script.constData(), size_t(script.size())), line);
+  if (!hint.empty()) report += QLatin1Char('\n') + QString::fromLatin1(msg::Format(msg::kHint, hint).c_str());
+  s_.window.SetOutput(report, Tone::Error);
   MarkLine(line - 1);
 }
 

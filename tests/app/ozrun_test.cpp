@@ -69,6 +69,42 @@ TEST(Ozrun, NoCheckSkipsTheIfEndifBalanceCheck) {
   EXPECT_EQ(unchecked.out, "x = 4\n");
 }
 
+TEST(Ozrun, LintListsWarningsWithFileAndLineAndExitsOneWhenThereAreAny) {
+  Result r = RunOzrun("--lint SCRIPT", "DEFNUM x\nIF x >= 1 THEN x = 2\nPRNT x\n");
+  EXPECT_EQ(r.exitCode, 1);
+  const std::string file = std::filesystem::temp_directory_path() / ("ozrun_test_" + std::to_string(::getpid()));
+  EXPECT_EQ(r.out,
+            file + "/script.obx:2: warning: IF compares numbers with =, <>, < and > only: '>=' is never true; for a >= 5 "
+                   "write a > 4 (whole numbers), or turn the test around\n" +
+                file + "/script.obx:3: warning: PRNT is not a command; did you mean PRINT?\n");
+  EXPECT_EQ(r.err, "");
+  Result clean = RunOzrun("--lint SCRIPT", "DEFNUM x\nx = 1\n");
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_EQ(clean.out, "");
+}
+
+TEST(Ozrun, AReportATrapExplainsIsFollowedByAHint) {
+  const struct {
+    const char* script;
+    const char* err;
+  } cases[] = {
+      {"DEFNUM x\nPRNT x\n",
+       "Error(LET):Wrong number of parametars!,line: 2\nhint: PRNT is not a command; did you mean PRINT?\n"},
+      {"DEFNUM dy\ndy = -dy\n",
+       "Error1: Unknown variable '-dy',line: 2\nhint: '-dy' is read as a name, not as minus dy: write 0-dy or -(dy)\n"},
+      {"GOTO top\n  LABEL top\n",
+       "Error:Label not found!->'top',line: 1\nhint: GOTO top: there is no line LABEL top (LABEL in capitals at the "
+       "start of a line, the name in the same case)\n"},
+      // A report no trap explains stands alone.
+      {"DEFNUM x\nx = 1 / y\n", "Error1: Unknown variable 'y',line: 2\n"},
+  };
+  for (const auto& c : cases) {
+    Result r = RunOzrun("--headless SCRIPT", c.script);
+    EXPECT_EQ(r.exitCode, 1) << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+  }
+}
+
 TEST(Ozrun, UsageErrorsExitTwo) {
   for (const char* args : {"", "--headless", "--bogus SCRIPT", "SCRIPT SCRIPT", "--screenshot",
                            "/nonexistent/dir/x.obx", "--headless --events 'menu one' SCRIPT",

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "commands/lint.h"
 #include "ide/completion.h"
 #include "ide/find_box.h"
 #include "ide/help_window.h"
@@ -117,6 +118,7 @@ TEST(Reference, EveryExampleRunsWithoutAReportAndGivesWhatItSays) {
       const QString out = QString::fromLatin1(p.readAllStandardOutput());
       const QString err = QString::fromLatin1(p.readAllStandardError());
       EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+      EXPECT_TRUE(oz::Lint(example.toStdString()).empty()) << "an example shows no trap";
       EXPECT_FALSE(err.contains(QLatin1String(",line:"))) << err.toStdString();
       static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
       for (auto it = gives.globalMatch(example); it.hasNext();) {

@@ -260,7 +260,10 @@ TEST_F(Work, DiscardLetsTheCommandGoOn) {
 TEST_F(Work, AnErrorShowsInTheOutputBoxAndMarksTheLine) {
   ed.setText("DEFNUM x\r\nx = 1\r\ny = 2\r\nx = 3\r\n");
   w.MenuAction(8)->trigger();
-  EXPECT_EQ(Output(), "Error(LET):Variable not found!'y',line: 3");
+  // The report, and below it what explains it.
+  EXPECT_EQ(Output(),
+            "Error(LET):Variable not found!'y',line: 3\n"
+            "hint: 'y' is not declared: declare it with DEFNUM or DEFSTR before it is used (names are case-sensitive)");
   EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
   int line = -1, index = -1;
   ed.getCursorPosition(&line, &index);

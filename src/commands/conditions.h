@@ -1,0 +1,18 @@
+// What IF reads in its line, shared with the script checker.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace oz {
+
+// Where " THEN " or " then " starts (those two spellings only); npos if
+// neither is there, and the IF is a block IF.
+size_t FindThen(std::string_view text);
+
+// Whether a simple condition's operator decides anything: = <> < > between
+// numbers; = <> and NOT between texts.
+bool ComparesNumbers(std::string_view op);
+bool ComparesTexts(std::string_view op);
+
+}  // namespace oz

@@ -1,0 +1,394 @@
+#include "commands/lint.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "base/messages.h"
+#include "base/text.h"
+#include "commands/assignment.h"
+#include "commands/conditions.h"
+#include "commands/controls.h"
+#include "commands/declarations.h"
+#include "data/expr_tree.h"
+#include "interp/dispatch.h"
+#include "interp/program.h"
+#include "interp/window_style.h"
+
+namespace oz {
+
+namespace {
+
+constexpr std::string_view kEventHeads[] = {
+#define OZ_EVENT_HEAD(word, slot, match, summary) word,
+#include "interp/command_list.h"
+#undef OZ_EVENT_HEAD
+};
+
+bool IsEventHead(std::string_view upper) {
+  return std::find(std::begin(kEventHeads), std::end(kEventHeads), upper) != std::end(kEventHeads);
+}
+
+// A command row's word for a name, or an event head's; empty if neither.
+std::string_view LanguageWordOf(std::string_view name) {
+  const std::string upper = Upper(name);
+  if (const Command* c = FindCommand(upper); c && c->word != "'") return c->word;
+  for (std::string_view head : kEventHeads)
+    if (head == upper) return head;
+  return {};
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (ToUpper(a[i - 1]) == ToUpper(b[j - 1]) ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+// The script's lines whole, before the interpreter cuts them to 252
+// characters; the same line ends as the program's.
+std::vector<std::string_view> WholeLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = i;
+    while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
+    lines.push_back(text.substr(i, j - i));
+    if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
+    i = j + 1;
+  }
+  return lines;
+}
+
+// The first UTF-8 sequence of more than one byte in a line.
+std::optional<std::string_view> FirstUtf8(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead < 0xC2 || lead > 0xF4) continue;
+    const size_t follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    if (i + follow >= line.size()) continue;
+    bool all = true;
+    for (size_t k = 1; k <= follow; ++k) {
+      const auto c = static_cast<unsigned char>(line[i + k]);
+      all = all && c >= 0x80 && c <= 0xBF;
+    }
+    if (all) return line.substr(i, follow + 1);
+  }
+  return std::nullopt;
+}
+
+// A blank and an apostrophe outside quotes: a comment where a word goes.
+bool HasTrailingComment(std::string_view text) {
+  bool quoted = false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    else if (!quoted && text[i] == '\'' && text[i - 1] == ' ') return true;
+  }
+  return false;
+}
+
+// Every word of a line after word 0, past the 17 the split keeps.
+std::vector<std::string_view> AllWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = text.find(' ', start);
+    words.push_back(Trim(text.substr(start, blank == std::string_view::npos ? blank : blank - start)));
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
+  }
+  return words;
+}
+
+bool IsNumberWord(std::string_view w) {
+  return !w.empty() && (IsDigit(w[0]) || (w[0] == '-' && w.size() > 1 && IsDigit(w[1])));
+}
+
+void FindMinusNames(const ExprNode* n, std::vector<std::string_view>& out) {
+  if (!n) return;
+  if (n->op == ExprOp::Var && n->text.size() > 1 && n->text[0] == '-') out.push_back(n->text);
+  FindMinusNames(n->a.get(), out);
+  FindMinusNames(n->b.get(), out);
+}
+
+using TypeMask = unsigned;
+TypeMask Bit(VarType t) { return 1u << unsigned(t); }
+
+struct Loop {
+  std::string_view name;
+  int forLine, nextLine;  // 0-based
+};
+
+class Checker {
+ public:
+  explicit Checker(std::string_view script) : lines_(WholeLines(script)) { program_.Load(script); }
+
+  std::vector<LintWarning> Run() {
+    CollectNames();
+    CollectLoops();
+    for (int i = 0; i < program_.LineCount(); ++i) CheckLine(i);
+    std::stable_sort(out_.begin(), out_.end(), [](const LintWarning& a, const LintWarning& b) { return a.line < b.line; });
+    return std::move(out_);
+  }
+
+ private:
+  template <class... W>
+  void Warn(int index, std::string_view pattern, const W&... words) {
+    out_.push_back({index + 1, msg::Format(pattern, words...)});
+  }
+
+  const Statement& Line(int i) const { return program_.Lines()[i]; }
+
+  void CollectNames() {
+    for (int i = 0; i < program_.LineCount(); ++i) {
+      const Statement& st = Line(i);
+      const DeclarationRule* rule = FindDeclarationRule(Upper(st.words[0]));
+      if (!rule) continue;
+      for (int k = 1; k <= rule->maxNames; ++k) {
+        const std::string_view name = st.words[k];
+        if (name.empty()) continue;
+        types_[std::string(name)] |= Bit(rule->type);
+        const size_t open = name.find('[');
+        if (rule->arrays && name.back() == ']' && open != std::string_view::npos) {
+          const int32_t size = RoundToInt(Val(name.substr(open + 1)));
+          std::string base(name.substr(0, open));
+          arrays_[base] = std::max(arrays_[base], size);
+          arrayTypes_[base] |= Bit(rule->type);
+        }
+      }
+    }
+  }
+
+  // FOR and NEXT paired as the text nests them; a subroutine head starts
+  // afresh.
+  void CollectLoops() {
+    std::vector<Loop> open;
+    for (int i = 0; i < program_.LineCount(); ++i) {
+      const Statement& st = Line(i);
+      const std::string word = Upper(st.words[0]);
+      if (word == "SUB" || IsEventHead(word) || word == "SUBMAUSEMOVE") {
+        open.clear();
+        continue;
+      }
+      if (word == "FOR" && !st.words[1].empty()) {
+        open.push_back({st.words[1], i, -1});
+        continue;
+      }
+      if (word != "NEXT" || st.words[1].empty()) continue;
+      const std::string_view name = st.words[1];
+      auto match = std::find_if(open.rbegin(), open.rend(), [&](const Loop& l) { return l.name == name; });
+      if (match == open.rend()) {
+        if (open.empty()) Warn(i, msg::kLintNextWithoutFor, name, name);
+        else Warn(i, msg::kLintNextMismatch, name, open.back().name);
+        continue;
+      }
+      if (match != open.rbegin()) Warn(i, msg::kLintNextMismatch, name, open.back().name);
+      Loop done = *match;
+      done.nextLine = i;
+      loops_.push_back(done);
+      open.erase(std::next(match).base(), open.end());
+    }
+  }
+
+  std::optional<TypeMask> TypesOf(std::string_view name) const {
+    if (auto it = types_.find(std::string(name)); it != types_.end()) return it->second;
+    // An element with a number: base.3 of an array declared as base[n].
+    const size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view index = name.substr(dot + 1);
+    if (index.empty() || !std::all_of(index.begin(), index.end(), IsDigit)) return std::nullopt;
+    const std::string base(name.substr(0, dot));
+    auto it = arrays_.find(base);
+    if (it == arrays_.end() || Val(index) >= it->second) return std::nullopt;
+    return arrayTypes_.at(base);
+  }
+
+  void CheckLine(int i) {
+    const std::string_view whole = i < int(lines_.size()) ? lines_[size_t(i)] : std::string_view{};
+    if (whole.size() > kLineTextLimit) Warn(i, msg::kLintLineTooLong, std::to_string(whole.size()));
+    const Statement& st = Line(i);
+    if (st.text.empty() || st.text[0] == '\'') return;
+    if (auto utf8 = FirstUtf8(whole)) Warn(i, msg::kLintUtf8, *utf8, std::to_string(utf8->size()));
+
+    const std::string word = Upper(st.words[0]);
+    const std::string_view raw = program_.Raw(i);
+    if ((word == "LABEL" || word == "SUB") && st.words[0] == word && !raw.empty() && raw[0] == ' ')
+      Warn(i, msg::kLintIndentedHead, word, word == "LABEL" ? "GOTO" : "GOSUB", word);
+    if (const DeclarationRule* rule = FindDeclarationRule(word)) return CheckDeclaration(i, st, *rule);
+    if (word == "LABEL" || word == "SUB") {
+      if (std::string_view command = LanguageWordOf(st.words[1]); !command.empty())
+        Warn(i, msg::kLintNameIsCommand, st.words[1], command, command);
+      return;
+    }
+    CheckStatement(i, st);
+  }
+
+  void CheckDeclaration(int i, const Statement& st, const DeclarationRule& rule) {
+    const std::vector<std::string_view> words = AllWords(st.text);
+    if (int(words.size()) - 1 > rule.maxNames)
+      Warn(i, msg::kLintNamesPastLimit, rule.word, std::to_string(rule.maxNames), words[size_t(rule.maxNames) + 1],
+           rule.word);
+    for (int k = 1; k <= rule.maxNames; ++k) {
+      std::string_view name = st.words[k];
+      if (const size_t open = name.find('['); open != std::string_view::npos) name = name.substr(0, open);
+      if (std::string_view command = LanguageWordOf(name); !command.empty())
+        Warn(i, msg::kLintNameIsCommand, name, command, command);
+    }
+  }
+
+  // A line, or the statement after an IF's THEN.
+  void CheckStatement(int i, const Statement& st) {
+    if (st.text.empty() || st.text[0] == '\'') return;  // after THEN, a comment is a statement
+    const std::string word = Upper(st.words[0]);
+    // An IF's tail is a statement of its own, checked as one.
+    const size_t then = word == "IF" ? FindThen(st.text) : std::string_view::npos;
+    if (HasTrailingComment(st.text.substr(0, then))) Warn(i, msg::kLintCommentAfterCommand);
+    const Command* command = FindCommand(word);
+    if (!command) {
+      if (IsEventHead(word)) return;
+      const AssignmentView view = ViewAssignment(st);
+      if (!view.hasEqual) {
+        const std::string near = NearestCommand(st.words[0]);
+        if (!near.empty()) Warn(i, msg::kLintDidYouMean, st.words[0], near);
+        else Warn(i, msg::kLintNotACommand, st.words[0]);
+        return;
+      }
+      return CheckAssignment(i, view);
+    }
+    if (st.words[1] == "=" && command->role == Role::Plain && word != "LET")
+      return Warn(i, msg::kLintCommandNotVariable, command->word, st.words[0]);
+    if (word == "LET") return CheckAssignment(i, ViewAssignment(st));
+    if (word == "IF") return CheckIf(i, st);
+    if (word == "GOTO" || word == "GOSUB") return CheckJump(i, st, word);
+    if (word == "FOR") return CheckFor(i, st);
+    if (word == "WIN" && !st.words[5].empty() && style::ValueOf(st.words[5]) == style::kOther)
+      return Warn(i, msg::kLintWinStyle, st.words[5]);
+    if (word == "WCONTROL" && !st.words[1].empty()) {
+      const std::string type = Upper(st.words[1]);
+      if (!IsControlType(type)) return Warn(i, msg::kLintControlType, st.words[1]);
+      if (!st.words[6].empty() && !ControlTypeKnowsStyle(type, st.words[6]))
+        return Warn(i, msg::kLintControlStyle, st.words[6], type);
+    }
+  }
+
+  void CheckAssignment(int i, const AssignmentView& v) {
+    if (v.target.empty()) return;
+    const std::optional<TypeMask> types = TypesOf(v.target);
+    if (!types) {
+      Warn(i, v.target.find('.') != std::string_view::npos ? msg::kLintElementByName : msg::kLintUndeclared, v.target);
+      return;
+    }
+    const TypeMask t = *types;
+    if (t == Bit(VarType::Numeric)) {
+      if (v.expression.find('"') != std::string_view::npos) return Warn(i, msg::kLintTextForNumber, v.target, v.target);
+      std::vector<std::string_view> minus;
+      const std::unique_ptr<ExprNode> tree = ParseExpr(v.expression);
+      FindMinusNames(tree.get(), minus);
+      for (std::string_view m : minus) {
+        const std::string_view name = m.substr(1);
+        Warn(i, msg::kLintMinusName, m, name, name, name);
+      }
+    } else if (t == Bit(VarType::String)) {
+      bool stores = v.form != StringForm::Nothing;
+      if (v.form == StringForm::MaybeCopy) {
+        const std::optional<TypeMask> source = TypesOf(v.copySource);
+        stores = source && (*source & Bit(VarType::String));
+      }
+      if (!stores) Warn(i, msg::kLintNoTextForString, v.target, v.target);
+    } else if (t == Bit(VarType::Integer)) {
+      Warn(i, msg::kLintIntegerNotAssigned, v.target);
+    } else if (t == Bit(VarType::LongString)) {
+      Warn(i, msg::kLintLongStringNotAssigned, v.target);
+    } else if (t == Bit(VarType::File)) {
+      Warn(i, msg::kLintFileNotAssigned, v.target);
+    }
+  }
+
+  void CheckIf(int i, const Statement& st) {
+    const size_t then = FindThen(st.text);
+    const std::string upper = Upper(st.text);
+    if (then == std::string_view::npos) {
+      if (const size_t other = upper.find(" THEN "); other != std::string::npos)
+        Warn(i, msg::kLintThenCase, st.text.substr(other + 1, 4));
+    }
+    const bool compound = upper.find("AND ") != std::string::npos || upper.find(" OR ") != std::string::npos;
+    if (!compound && !st.words[2].empty()) {
+      const std::optional<TypeMask> left = TypesOf(st.words[1]);
+      const std::string_view op = st.words[2];
+      if (left == Bit(VarType::Numeric) && !ComparesNumbers(op)) Warn(i, msg::kLintIfOperator, op);
+      else if (left == Bit(VarType::String) && !ComparesTexts(op)) Warn(i, msg::kLintIfTextOperator, op);
+    }
+    if (then != std::string_view::npos) CheckStatement(i, program_.Tail(TrimLeft(st.text.substr(then + 6))));
+  }
+
+  void CheckJump(int i, const Statement& st, std::string_view word) {
+    const std::string_view name = st.words[1];
+    const std::string_view head = word == "GOTO" ? "LABEL" : "SUB";
+    const int32_t target = program_.FindHead(head, name);
+    if (target < 0) return Warn(i, msg::kLintNoHead, word, name, head, name, head);
+    if (word != "GOTO") return;
+    // Leaving an inner loop for a place inside an outer one.
+    const Loop* inner = nullptr;
+    for (const Loop& l : loops_)
+      if (l.forLine < i && i < l.nextLine && (!inner || l.forLine > inner->forLine)) inner = &l;
+    if (!inner || (inner->forLine < target && target <= inner->nextLine)) return;
+    for (const Loop& outer : loops_) {
+      if (outer.forLine < inner->forLine && inner->nextLine < outer.nextLine && outer.forLine < target &&
+          target <= outer.nextLine)
+        return Warn(i, msg::kLintGotoLeavesLoop, name, inner->name, outer.name, outer.name);
+    }
+  }
+
+  void CheckFor(int i, const Statement& st) {
+    const std::string_view first = st.words[3], last = st.words[5];
+    const bool down = IsNumberWord(first) && IsNumberWord(last) && Val(first) > Val(last);
+    const bool negativeStep = EqualsUpper(st.words[6], "STEP") && !st.words[7].empty() && st.words[7][0] == '-';
+    if (down || negativeStep) Warn(i, msg::kLintForRunsOnce);
+  }
+
+  Program program_;
+  std::vector<std::string_view> lines_;
+  std::unordered_map<std::string, TypeMask> types_;
+  std::unordered_map<std::string, int32_t> arrays_;
+  std::unordered_map<std::string, TypeMask> arrayTypes_;
+  std::vector<Loop> loops_;
+  std::vector<LintWarning> out_;
+};
+
+}  // namespace
+
+std::vector<LintWarning> Lint(std::string_view script) { return Checker(script).Run(); }
+
+std::string HintFor(std::string_view script, int line) {
+  for (const LintWarning& w : Lint(script))
+    if (w.line == line) return w.text;
+  return {};
+}
+
+std::string NearestCommand(std::string_view word) {
+  if (word.size() < 2) return {};
+  const size_t allowed = word.size() <= 4 ? 1 : 2;
+  std::string_view best;
+  size_t bestDistance = allowed + 1;
+  auto consider = [&](std::string_view candidate) {
+    if (candidate.size() < 2) return;
+    const size_t d = EditDistance(word, candidate);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = candidate;
+    }
+  };
+  for (const Command& c : CommandTable()) consider(c.word);
+  for (std::string_view head : kEventHeads) consider(head);
+  return std::string(best);
+}
+
+}  // namespace oz
