@@ -151,7 +151,9 @@ TEST(Ozrun, AnErrorInAnEventSubroutineExitsOne) {
   Result r = RunOzrun("--headless --events 'key <A>; key <A>' SCRIPT",
                       "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nx = 1\nENDSUB\n");
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Error(LET):Variable not found!'x',line: 6\n");
+  EXPECT_EQ(r.err,
+            "Error(LET):Variable not found!'x',line: 6\n"
+            "hint: 'x' is not declared: declare it with DEFNUM or DEFSTR before it is used (names are case-sensitive)\n");
 }
 
 TEST(Ozrun, HelpAndVersion) {
