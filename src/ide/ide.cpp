@@ -18,6 +18,7 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/info_commands.h"
+#include "ide/lint_marks.h"
 #include "ide/navigation.h"
 #include "ide/option_commands.h"
 #include "ide/recent_files.h"
@@ -57,6 +58,7 @@ Ide::Ide(Prompts& prompts)
   help_ = new HelpWindow(ReferenceBook::BuiltIn(), window_.get());
   AttachHelp(*window_, *help_);
   completion_ = new Completion(window_->Editor());
+  lintMarks_ = new LintMarks(window_->Editor());
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
   AttachExamplesMenu(*session_, *tabs_, *window_->MenuAction(menu::Examples)->menu());
   session_->fileUsed = [this](const QString& path) { recent_->Add(path); };

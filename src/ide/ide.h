@@ -13,6 +13,7 @@ class FileTabs;
 class FindBox;
 class HelpWindow;
 class IdeWindow;
+class LintMarks;
 class Prompts;
 class RecentFiles;
 class Recovery;
@@ -38,6 +39,7 @@ class Ide {
   Recovery& Recover() const { return *recovery_; }
   HelpWindow& Help() const { return *help_; }
   Completion& Completer() const { return *completion_; }
+  LintMarks& Marks() const { return *lintMarks_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -56,6 +58,7 @@ class Ide {
   std::unique_ptr<Recovery> recovery_;
   HelpWindow* help_ = nullptr;         // a window of the IDE window's own
   Completion* completion_ = nullptr;   // the editor's
+  LintMarks* lintMarks_ = nullptr;     // the editor's
 };
 
 }  // namespace oz::ide

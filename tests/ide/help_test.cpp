@@ -24,6 +24,7 @@
 #include "ide/ide.h"
 #include "ide/ide_window.h"
 #include "ide/language_words.h"
+#include "ide/lint_marks.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
 #include "scripted_prompts.h"
@@ -290,6 +291,42 @@ TEST_F(Teach, FindNextRepeatsTheLastSearchAndGoToLineMovesTheCaret) {
   w.MenuAction(109)->trigger();  // cancelled: the caret stays
   ed.getCursorPosition(&line, &index);
   EXPECT_EQ(line, 1);
+}
+
+TEST_F(Teach, TheCheckersWarningsShowAsSquigglesWithTheirText) {
+  oz::ide::LintMarks& marks = ide.Marks();
+  auto marked = [&](int line) {
+    const long at = ed.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) + 1;
+    return ed.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(oz::ide::kLintIndicator), at) != 0;
+  };
+  ed.setText("DEFNUM a\nIF a >= 5 THEN a = 1\nPRNT a\na = 2\n");
+  QTRY_COMPARE(marks.MarkedLines(), 2);
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(1));
+  EXPECT_TRUE(marked(2));
+  EXPECT_FALSE(marked(3));
+  EXPECT_EQ(marks.WarningsAt(2), "PRNT is not a command; did you mean PRINT?");
+  // Mended, the marks go; typing does not wait for the check.
+  ed.setCursorPosition(2, 2);
+  Type("I");
+  EXPECT_TRUE(marks.Busy());
+  EXPECT_EQ(marks.MarkedLines(), 2);
+  QTRY_COMPARE(marks.MarkedLines(), 1);
+  EXPECT_FALSE(marked(2));
+}
+
+TEST_F(Teach, ALongScriptIsCheckedAfterThePauseNotAtEveryKey) {
+  QByteArray script;
+  for (int i = 0; i < 20000; ++i) script += "x = x + 1\n";
+  ed.setText(QString::fromLatin1("DEFNUM x\nPRNT x\n" + script));
+  oz::ide::LintMarks& marks = ide.Marks();
+  QTRY_COMPARE(marks.MarkedLines(), 1);
+  ed.setCursorPosition(20001, 0);
+  for (int i = 0; i < 5; ++i) {
+    Type("y");
+    EXPECT_TRUE(marks.Busy());  // each key only restarts the pause
+  }
+  QTRY_COMPARE(marks.MarkedLines(), 2);  // and now also: yyyyyx is not declared
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The script checker's warnings in the editor, as you type: a squiggle under
+// each line a warning names, its text as the line's tooltip.  The check runs
+// on a worker thread once typing has paused, on a copy of the text, so a
+// long script stays as quick to edit as a short one.
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QThread;
+
+namespace oz::ide {
+
+class ScriptEditor;
+
+inline constexpr int kLintIndicator = 9;
+
+class LintMarks final : public QObject {
+ public:
+  explicit LintMarks(ScriptEditor& editor);
+  ~LintMarks() override;
+
+  // The warnings of a 0-based line, one a line; empty if none.
+  QString WarningsAt(int line) const { return warnings_.value(line); }
+  int MarkedLines() const { return int(warnings_.size()); }
+  // Checks the text now instead of after the pause; the marks follow when
+  // the check is done.
+  void CheckNow();
+  // Whether a check is running or waiting to run.
+  bool Busy() const { return worker_ != nullptr || pause_.isActive(); }
+
+ private:
+  void Show(const QMap<int, QString>& warnings);
+  void Dwell(int position, int x, int y);
+
+  ScriptEditor& editor_;
+  QTimer pause_;
+  QThread* worker_ = nullptr;
+  bool again_ = false;  // the text changed while a check ran
+  QMap<int, QString> warnings_;
+};
+
+}  // namespace oz::ide
