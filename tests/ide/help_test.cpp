@@ -87,49 +87,87 @@ TEST(Reference, EveryMessageAnEntryNamesIsTheCatalogsOwnText) {
   EXPECT_GT(named, 100);
 }
 
+struct Ran {
+  int exitCode;
+  QString out, err;
+};
+
+// A sample script run under ozrun in a folder of its own (its files land
+// there), headless, with its variables dumped.
+Ran RunUnderOzrun(const QString& sample) {
+  QTemporaryDir dir;
+  EXPECT_TRUE(dir.isValid());
+  QFile script(dir.filePath(QStringLiteral("example.obx")));
+  EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(sample.toLatin1());
+  script.close();
+  QProcess p;
+  p.setWorkingDirectory(dir.path());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (sample.contains(QLatin1String("WBROWSER"))) {
+    // The browser is Chromium's: run as root it needs its sandbox off, and
+    // under the sanitizers its own leaks and sized deletes are not ours to
+    // report.
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=" OZ_SOURCE_DIR "/tests/support/third_party_leaks.supp"));
+  }
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(OZRUN_PATH), {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  return {p.exitCode(), QString::fromLatin1(p.readAllStandardOutput()), QString::fromLatin1(p.readAllStandardError())};
+}
+
+// The sample's comments say what it leaves ("' gives x = 1") or the report
+// it stops with ("' reports Error..."); without a report it must end clean.
+void ExpectItDoesWhatItSays(const QString& sample) {
+  const Ran r = RunUnderOzrun(sample);
+  static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
+  static const QRegularExpression reports(QStringLiteral("^' reports (.*)$"), QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch report = reports.match(sample);
+  if (report.hasMatch()) {
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(report.captured(1) + QStringLiteral(",line: "))) << r.err.toStdString();
+  } else {
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1String(",line:"))) << r.err.toStdString();
+  }
+  for (auto it = gives.globalMatch(sample); it.hasNext();) {
+    const QString line = it.next().captured(1);
+    EXPECT_TRUE(r.out.split(QLatin1Char('\n')).contains(line)) << line.toStdString() << "\n" << r.out.toStdString();
+  }
+}
+
 TEST(Reference, EveryExampleRunsWithoutAReportAndGivesWhatItSays) {
-  const QString ozrun = QStringLiteral(OZRUN_PATH);
   int ran = 0;
   for (const ReferenceEntry& e : Book().Entries()) {
     for (const QString& example : e.examples) {
       SCOPED_TRACE(e.word.toStdString());
-      QTemporaryDir dir;  // the example's files land here
-      ASSERT_TRUE(dir.isValid());
-      QFile script(dir.filePath(QStringLiteral("example.obx")));
-      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-      script.write(example.toLatin1());
-      script.close();
-      QProcess p;
-      p.setWorkingDirectory(dir.path());
-      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-      if (example.contains(QLatin1String("WBROWSER"))) {
-        // The browser is Chromium's: run as root it needs its sandbox off,
-        // and under the sanitizers its own leaks and sized deletes are not
-        // ours to report.
-        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"),
-                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
-        env.insert(QStringLiteral("LSAN_OPTIONS"),
-                   QStringLiteral("suppressions=" OZ_SOURCE_DIR "/tests/support/third_party_leaks.supp"));
-      }
-      p.setProcessEnvironment(env);
-      p.start(ozrun, {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")});
-      ASSERT_TRUE(p.waitForFinished(60000));
-      const QString out = QString::fromLatin1(p.readAllStandardOutput());
-      const QString err = QString::fromLatin1(p.readAllStandardError());
-      EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+      EXPECT_FALSE(example.contains(QLatin1String("' reports"))) << "a reference example runs clean";
+      ExpectItDoesWhatItSays(example);
       EXPECT_TRUE(oz::Lint(example.toStdString()).empty()) << "an example shows no trap";
-      EXPECT_FALSE(err.contains(QLatin1String(",line:"))) << err.toStdString();
-      static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
-      for (auto it = gives.globalMatch(example); it.hasNext();) {
-        const QString line = it.next().captured(1);
-        EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(line)) << line.toStdString() << "\n" << out.toStdString();
-      }
       ++ran;
     }
   }
   EXPECT_EQ(ran, Book().Entries().size());
+}
+
+TEST(LanguageTour, EverySampleRunsAndDoesWhatItSays) {
+  QFile f(QStringLiteral(OZ_SOURCE_DIR "/docs/language.md"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString tour = QString::fromUtf8(f.readAll());
+  static const QRegularExpression sample(QStringLiteral("```obx\n(.*?)```"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+  int samples = 0;
+  for (auto it = sample.globalMatch(tour); it.hasNext(); ++samples) {
+    const QString code = it.next().captured(1);
+    SCOPED_TRACE(code.toStdString());
+    ExpectItDoesWhatItSays(code);
+  }
+  EXPECT_GE(samples, 12);
 }
 
 TEST(Reference, PagesCarryTheSummaryFromTheInterpretersList) {
