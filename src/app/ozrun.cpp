@@ -135,8 +135,9 @@ int main(int argc, char** argv) {
     looked = true;
     stopped = interp->Stopped();
     if (!opt.screenshot.empty()) {
+      // The window as it is, or as it was when an error or CLOSEWIN closed it.
       oz::WindowRunner* runner = hostPtr->Runner();
-      const bool window = runner && runner->Host().Window() != nullptr;
+      const bool window = runner && runner->HasPicture();
       if (!window || !runner->SaveScreenshot(opt.screenshot)) {
         std::cerr << "ozrun: " << (window ? "cannot write " + opt.screenshot : "no script window to take a screenshot of")
                   << '\n';

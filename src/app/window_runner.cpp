@@ -41,9 +41,12 @@ class QtWindowRunner final : public WindowRunner {
     if (host_.Window()) host_.Window()->close();  // as a user would
   }
 
+  bool HasPicture() override { return host_.Window() || !lastPicture_.isNull(); }
+
   bool SaveScreenshot(const std::string& path) override {
     ScriptWindow* w = host_.Window();
-    return w && w->ClientPicture().save(QString::fromLocal8Bit(path.c_str()), "PNG");
+    const QImage picture = w ? w->ClientPicture() : lastPicture_;
+    return !picture.isNull() && picture.save(QString::fromLocal8Bit(path.c_str()), "PNG");
   }
 
  private:
@@ -63,6 +66,7 @@ class QtWindowRunner final : public WindowRunner {
     o.realTimers = !config_.headless;
     o.printed = config_.printed;
     o.beforeUserClose = config_.beforeUserClose;
+    o.lastPicture = [this](const QImage& picture) { lastPicture_ = picture; };
     // Once control is back in the event loop: a subroutine's second WIN
     // closes the window only to open the next.
     o.windowGone = [this] {
@@ -77,7 +81,8 @@ class QtWindowRunner final : public WindowRunner {
 
   WindowRunnerConfig config_;
   QApplication app_;
-  QtRunHost host_;  // after app_: its windows go before the application
+  QImage lastPicture_;  // the window's, when it went
+  QtRunHost host_;      // after app_: its windows go before the application
 };
 
 }  // namespace

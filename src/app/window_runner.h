@@ -36,8 +36,11 @@ class WindowRunner {
   // After the main program: plays `actions` on the window; then, headless,
   // closes it as a user would, or, on a display, serves it until it goes.
   virtual void Finish(const std::vector<UserAction>& actions) = 0;
-  // The window's client area as a PNG file; false when there is no window
-  // or the file cannot be written.
+  // Whether a window is open, or was open in this run and left its picture.
+  virtual bool HasPicture() = 0;
+  // The window's client area as a PNG file, or, once it has gone (an error,
+  // CLOSEWIN), as it was when it went; false when there is no picture or the
+  // file cannot be written.
   virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 

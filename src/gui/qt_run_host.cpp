@@ -38,6 +38,7 @@ void QtRunHost::CloseWindow() {
   if (!window_) return;
   ScriptWindow* w = window_.data();
   window_ = nullptr;
+  if (options_.lastPicture) options_.lastPicture(w->ClientPicture());
   w->Detach();
   w->hide();
   // The window may be in the middle of handling one of its own events.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QImage>
 #include <functional>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class QtRunHost final : public RunHost {
     std::function<void()> beforeUserClose;
     // Called whenever the window has gone, for whatever reason.
     std::function<void()> windowGone;
+    // The window's client area as it was when the window went (an error,
+    // CLOSEWIN, the user); asked for only when set.
+    std::function<void(const QImage&)> lastPicture;
     // The program's folder, ending with its separator.
     std::string startFolder;
     // File dialogs answered without being shown (headless runs, tests).

@@ -208,6 +208,23 @@ TEST(Ozrun, ScreenshotSavesTheClientArea) {
   EXPECT_EQ(PngSize(Slurp(png.string())), std::make_pair(240, 130));
   std::filesystem::remove(png);
 
+  // A run that ends by an error, or whose script closed its window, leaves
+  // the window's last picture; the exit code stays the run's own.
+  const struct {
+    const char* script;
+    int exitCode;
+  } gone[] = {
+      {"WIN 0 0 200 100 WS_CAPTION\nMAINCOLOR 0 255 0\nPRNT 1\n", 1},
+      {"WIN 0 0 200 100 WS_CAPTION\nMAINCOLOR 0 255 0\nCLOSEWIN\n", 0},
+  };
+  for (const auto& g : gone) {
+    Result ended = RunOzrun("--headless --screenshot " + png.string() + " SCRIPT", g.script);
+    EXPECT_EQ(ended.exitCode, g.exitCode) << g.script;
+    const std::string picture = Slurp(png.string());
+    EXPECT_EQ(PngSize(picture), std::make_pair(200, 100)) << g.script;
+    std::filesystem::remove(png);
+  }
+
   Result none = RunOzrun("--headless --screenshot " + png.string() + " SCRIPT", "DEFNUM x\n");
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_EQ(none.err, "ozrun: no script window to take a screenshot of\n");
