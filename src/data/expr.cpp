@@ -107,9 +107,7 @@ struct Run {
     if (!ctx.vars.HasNumeric(in.id)) return Fail(msg::Format(msg::kUnknownVariable1, in.node->text));
     return true;
   }
-  [[gnu::noinline]] bool Modulo(float& left, float right) {
-    return ModuloOf(left, right, left) || Fail(std::string(msg::kModuloByZero));
-  }
+  [[gnu::noinline]] bool ModuloByZero() { return Fail(msg::kModuloByZero); }
 
   bool Load(const ExprInstr& in, float& out) {
     if (!ctx.vars.HasNumeric(in.id) && !Find(in)) return false;
@@ -121,36 +119,48 @@ struct Run {
   [[gnu::noinline]] bool Instr(float& out);
   [[gnu::noinline]] bool Function(const ExprInstr& in, float& x);
 
+  // The top of the stack lives in `top`, in a register; `stack` holds the
+  // values under it (and, in its first slot, the empty top before the first
+  // push).  Values that would escape by address go through a temporary, so
+  // that `top` itself never has to live in memory.
   [[gnu::always_inline]] bool Exec(const ExprCode& e, float* stack, float& out) {
     size_t sp = 0;
+    float top = 0.0f;
     float r;
 // A binary operator, once for each place its right operand can come from;
-// `l` is the left operand on the stack, and the result replaces it.
+// the left operand is under it, and the result becomes the top.
 #define OZ_BINARY(OP, STEP)                                  \
   case OpCode(ExprOp::OP, From::Stack): {                    \
-    r = stack[--sp];                                         \
-    float& l = stack[sp - 1];                                \
+    r = top;                                                 \
+    float l = stack[--sp];                                   \
     STEP;                                                    \
+    top = l;                                                 \
     break;                                                   \
   }                                                          \
   case OpCode(ExprOp::OP, From::Const): {                    \
     r = in.value;                                            \
-    float& l = stack[sp - 1];                                \
+    float l = top;                                           \
     STEP;                                                    \
+    top = l;                                                 \
     break;                                                   \
   }                                                          \
   case OpCode(ExprOp::OP, From::Var): {                      \
     if (!Load(in, r)) return false;                          \
-    float& l = stack[sp - 1];                                \
+    float l = top;                                           \
     STEP;                                                    \
+    top = l;                                                 \
     break;                                                   \
   }
     for (const ExprInstr& in : e.code) {
       switch (in.code) {
-        case OpCode(ExprOp::Const, From::Const): stack[sp++] = in.value; break;
+        case OpCode(ExprOp::Const, From::Const):
+          stack[sp++] = top;
+          top = in.value;
+          break;
         case OpCode(ExprOp::Var, From::Var):
-          if (!Load(in, stack[sp])) return false;
-          ++sp;
+          if (!Load(in, r)) return false;
+          stack[sp++] = top;
+          top = r;
           break;
         // + - * / in single precision give exactly the double result
         // rounded to single, which is what every operator must yield.
@@ -160,26 +170,29 @@ struct Run {
         OZ_BINARY(Div, l /= r)
         OZ_BINARY(Pow, l = ToSingle(Power(l, r)))
         OZ_BINARY(Exp10, l = ToSingle(double(l) * Power(10.0, r)))
-        OZ_BINARY(Mod, if (!Modulo(l, r)) return false)
-        default:
+        OZ_BINARY(Mod, if (!ModuloOf(l, r, l)) return ModuloByZero())
+        default: {
+          float v = top;
           switch (in.op) {
             case ExprOp::Fail: return Fail(in.node->text);
             case ExprOp::StrLen:
-              if (!StrLen(in, stack[sp])) return false;
-              ++sp;
+              if (!StrLen(in, v)) return false;
+              stack[sp++] = top;
               break;
             case ExprOp::Instr:
-              if (!Instr(stack[sp])) return false;
-              ++sp;
+              if (!Instr(v)) return false;
+              stack[sp++] = top;
               break;
             default:
-              if (!Function(in, stack[sp - 1])) return false;
+              if (!Function(in, v)) return false;
               break;
           }
+          top = v;
+        }
       }
     }
 #undef OZ_BINARY
-    out = stack[0];
+    out = top;
     return true;
   }
 };
@@ -280,7 +293,7 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
 }
 
 Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
+  if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);  // the values under the top, and one
   Run run{ctx, {}};
   if (run.Exec(code, ctx.stack.data(), out)) return Ok();
   out = 0.0f;
