@@ -11,10 +11,16 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAMS = os.path.join(HERE, "programs")
 BENCHMARKS = ["loop_arith", "gosub", "strings", "arrays", "math", "goto_if", "many_vars"]
+# Drawing in a window: ozrun headless; the same program with its drawing
+# lines taken out; yabasic's drawing commands on a virtual X display, where
+# it has them (it has no flood fill).
+DRAWING = ["draw_pset", "draw_shapes", "draw_fill"]
+DRAWING_WORDS = ("PSET", "LINE", "RECT", "PRINT", "FILLCOLOR")
 
 
 def interpreters(ozrun):
@@ -36,7 +42,7 @@ def run_once(cmd, env):
     """
     full_env = dict(os.environ, **env)
     with tempfile.NamedTemporaryFile("r") as report:
-        proc = subprocess.run(["/usr/bin/time", "-q", "-o", report.name, "-f", "%U %S %M"] + cmd,
+        proc = subprocess.run(["/usr/bin/time", "-q", "-o", report.name, "-f", "%U %S %M"] + cmd, stdin=subprocess.DEVNULL,
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=full_env)
         if proc.returncode != 0:
             sys.exit(f"{' '.join(cmd)} failed with exit code {proc.returncode}:\n"
@@ -78,6 +84,51 @@ def main():
         mem_ok = "" if mems["ozrun"] <= mems["brandy"] else "  (memory above brandy's)"
         print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{to_lua:8.2f}{mem_ok}")
     print(f"worst ratio to the fastest peer: {worst:.2f}; to Lua 5.4: {worst_lua:.2f}")
+    if not args.only:
+        drawing(os.path.abspath(args.ozrun), args.runs)
+
+
+def without_drawing(path, folder):
+    """The program with the lines that draw taken out, as a file in `folder`."""
+    with open(path) as f:
+        kept = [line for line in f if line.strip().split(" ")[0].upper() not in DRAWING_WORDS]
+    out = os.path.join(folder, "nodraw_" + os.path.basename(path))
+    with open(out, "w") as f:
+        f.writelines(kept)
+    return out
+
+
+def drawing(ozrun, runs):
+    display = ":%d" % (70 + os.getpid() % 20)
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        print()
+        print("Drawing, CPU seconds (best of %d) / peak MiB; yabasic draws through an X server on a virtual "
+              "display, whose own work is not counted" % runs)
+        print(f"{'benchmark':<12}{'ozrun':>17}{'without drawing':>17}{'yabasic':>17}{'ratio':>8}")
+        with tempfile.TemporaryDirectory() as scratch:
+            for name in DRAWING:
+                program = os.path.join(PROGRAMS, name + ".obx")
+                peer = os.path.join(PROGRAMS, name + ".yab")
+                cases = [("ozrun", [ozrun, "--headless", program], {"QT_QPA_PLATFORM": "offscreen"}),
+                         ("nodraw", [ozrun, "--headless", without_drawing(program, scratch)],
+                          {"QT_QPA_PLATFORM": "offscreen"})]
+                if os.path.exists(peer):
+                    cases.append(("yabasic", ["yabasic", peer], {"DISPLAY": display}))
+                best = {k: float("inf") for k, *_ in cases}
+                peak = {k: 0 for k, *_ in cases}
+                for _ in range(runs):
+                    for key, cmd, env in cases:
+                        t, rss = run_once(cmd, env)
+                        best[key], peak[key] = min(best[key], t), max(peak[key], rss)
+                cells = [f"{best[k]:8.3f}s {peak[k] / 1024.0:6.1f}M" if k in best else f"{'-':>16}"
+                         for k in ("ozrun", "nodraw", "yabasic")]
+                ratio = f"{best['ozrun'] / best['yabasic']:8.2f}" if "yabasic" in best else f"{'-':>8}"
+                print(f"{name:<12}" + "".join(f"{c:>17}" for c in cells) + ratio)
+    finally:
+        xvfb.terminate()
 
 
 if __name__ == "__main__":
