@@ -164,9 +164,7 @@ struct IfCache : StatementCache {
       return;
     }
     const Words& w = st.words;
-    const std::string upper = Upper(st.text);
-    andAt = upper.find("AND ");
-    orAt = upper.find(" OR ");
+    FindJoins(Upper(st.text), andAt, orAt);
     if (w[1].empty() || w[2].empty() || w[3].empty()) form = Form::NoCondition;
     else if (andAt != std::string::npos || orAt != std::string::npos) form = Form::Compound;
     else form = Form::Block;
@@ -185,6 +183,11 @@ struct IfCache : StatementCache {
 size_t FindThen(std::string_view text) {
   const size_t upper = text.find(" THEN "), lower = text.find(" then ");
   return std::min(upper, lower);
+}
+
+void FindJoins(std::string_view upperText, size_t& andAt, size_t& orAt) {
+  andAt = upperText.find("AND ");
+  orAt = upperText.find(" OR ");
 }
 
 bool ComparesNumbers(std::string_view op) {

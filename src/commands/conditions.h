@@ -10,6 +10,10 @@ namespace oz {
 // neither is there, and the IF is a block IF.
 size_t FindThen(std::string_view text);
 
+// Where a block IF's text (upper-cased) joins two conditions: "AND " and
+// " OR "; npos where it does not.
+void FindJoins(std::string_view upperText, size_t& andAt, size_t& orAt);
+
 // Whether a simple condition's operator decides anything: = <> < > between
 // numbers; = <> and NOT between texts.
 bool ComparesNumbers(std::string_view op);

@@ -35,17 +35,13 @@ Status Declare(Interpreter& m, std::string_view name, VarType type) {
 
 // A word ending in "]" also declares the elements base.0 .. base.(n-1).
 Status DeclareElements(Interpreter& m, std::string_view word, VarType type) {
-  if (word.empty() || word.back() != ']') return Ok();
-  const size_t open = word.find('[');
-  if (open == std::string_view::npos) return Ok();
-  std::string_view sizeText = word.substr(open + 1);
-  sizeText = sizeText.substr(0, sizeText.find(']'));
-  const int32_t last = RoundToInt(Val(sizeText) - 1.0);
-  if (last < 0) return Ok();
+  std::string_view base;
+  int32_t last = -1;
+  if (!ArrayPart(word, base, last) || last < 0) return Ok();
   if (size_t(last) >= kMaxArrayElements) return Status::Error(msg::Format(msg::kArrayTooLarge, word));
   if (!m.Charge(uint64_t(last) + 1)) return Status::Error(msg::kLineLimit);
   m.vars().Reserve(size_t(last) + 1);
-  std::string name(word.substr(0, open));
+  std::string name(base);
   name += '.';
   const size_t baseLen = name.size();
   for (int32_t i = 0; i <= last; ++i) {
@@ -73,6 +69,17 @@ Status DeclarePlain(Interpreter& m, const Words& w, VarType type, std::string_vi
 }
 
 }  // namespace
+
+bool ArrayPart(std::string_view word, std::string_view& base, int32_t& last) {
+  if (word.empty() || word.back() != ']') return false;
+  const size_t open = word.find('[');
+  if (open == std::string_view::npos) return false;
+  std::string_view sizeText = word.substr(open + 1);
+  sizeText = sizeText.substr(0, sizeText.find(']'));
+  base = word.substr(0, open);
+  last = RoundToInt(Val(sizeText) - 1.0);
+  return true;
+}
 
 std::span<const DeclarationRule> DeclarationRules() { return kRules; }
 

@@ -2,6 +2,7 @@
 // script checker.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,10 @@ struct DeclarationRule {
 };
 
 std::span<const DeclarationRule> DeclarationRules();
+// A declared name ending in "]": name[n] declares base.0 to base.(last) as
+// well, last = n - 1 rounded (none when last < 0).  False for other names.
+bool ArrayPart(std::string_view word, std::string_view& base, int32_t& last);
+
 // The rule of a command word in upper case; null if it declares nothing.
 const DeclarationRule* FindDeclarationRule(std::string_view upperWord);
 

@@ -156,12 +156,12 @@ class Checker {
         const std::string_view name = st.words[k];
         if (name.empty()) continue;
         types_[std::string(name)] |= Bit(rule->type);
-        const size_t open = name.find('[');
-        if (rule->arrays && name.back() == ']' && open != std::string_view::npos) {
-          const int32_t size = RoundToInt(Val(name.substr(open + 1)));
-          std::string base(name.substr(0, open));
-          arrays_[base] = std::max(arrays_[base], size);
-          arrayTypes_[base] |= Bit(rule->type);
+        std::string_view base;
+        int32_t last = -1;
+        if (rule->arrays && ArrayPart(name, base, last)) {
+          const std::string key(base);
+          arrays_[key] = std::max(arrays_[key], int64_t(last) + 1);
+          arrayTypes_[key] |= Bit(rule->type);
         }
       }
     }
@@ -319,7 +319,9 @@ class Checker {
       if (const size_t other = upper.find(" THEN "); other != std::string::npos)
         Warn(i, msg::kLintThenCase, st.text.substr(other + 1, 4));
     }
-    const bool compound = upper.find("AND ") != std::string::npos || upper.find(" OR ") != std::string::npos;
+    size_t andAt, orAt;
+    FindJoins(upper, andAt, orAt);
+    const bool compound = andAt != std::string::npos || orAt != std::string::npos;
     if (!compound && !st.words[2].empty()) {
       const std::optional<TypeMask> left = TypesOf(st.words[1]);
       const std::string_view op = st.words[2];
@@ -357,7 +359,7 @@ class Checker {
   Program program_;
   std::vector<std::string_view> lines_;
   std::unordered_map<std::string, TypeMask> types_;
-  std::unordered_map<std::string, int32_t> arrays_;
+  std::unordered_map<std::string, int64_t> arrays_;  // base -> element count
   std::unordered_map<std::string, TypeMask> arrayTypes_;
   std::vector<Loop> loops_;
   std::vector<LintWarning> out_;
