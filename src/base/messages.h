@@ -191,7 +191,7 @@ inline constexpr std::string_view kLintGotoLeavesLoop =
     "inner loop at its NEXT instead";
 inline constexpr std::string_view kLintNextMismatch =
     "NEXT {} while the open loop is FOR {}: a NEXT of another name does nothing";
-inline constexpr std::string_view kLintNextWithoutFor = "NEXT {} has no FOR {} above it: it does nothing";
+inline constexpr std::string_view kLintNextWithoutFor = "NEXT {} has no FOR {} above it: it does nothing; give it the name of its FOR";
 inline constexpr std::string_view kLintForRunsOnce =
     "FOR counts upward only: this loop runs its body once; count upward and work the value out from the counter";
 inline constexpr std::string_view kLintIndentedHead =
@@ -200,7 +200,7 @@ inline constexpr std::string_view kLintNoHead =
     "{} {}: there is no line {} {} ({} in capitals at the start of a line, the name in the same case)";
 inline constexpr std::string_view kLintDidYouMean = "{} is not a command; did you mean {}?";
 inline constexpr std::string_view kLintNotACommand =
-    "{} is not a command, and a line without = is no assignment";
+    "{} is not a command, and a line without = is no assignment: check the spelling against the reference (F1)";
 inline constexpr std::string_view kLintNameIsCommand =
     "'{}' is also the command word {}: a line that starts with it runs {}; choose another name";
 inline constexpr std::string_view kLintCommandNotVariable =
@@ -208,7 +208,7 @@ inline constexpr std::string_view kLintCommandNotVariable =
 inline constexpr std::string_view kLintWinStyle =
     "'{}' is no style word of WIN, so the window has no caption bar: write WS_CAPTION, WS_OVERLAPPED or another "
     "style word, in capitals";
-inline constexpr std::string_view kLintControlType = "'{}' is no control type of WCONTROL";
+inline constexpr std::string_view kLintControlType = "'{}' is no control type of WCONTROL: write WBUTTON, WEDITBOX, WRICHEDIT, WCOMBOBOX, WLISTBOX, WSCROLLBAR, WLISTVIEW, WCHECKBOX, WRADIOBUTTON, WSTATICBOX or WBROWSER";
 inline constexpr std::string_view kLintControlStyle =
     "'{}' is no style of {} (written exactly, in capitals): no control is made, and nothing says so";
 inline constexpr std::string_view kLintCommentAfterCommand =
