@@ -98,6 +98,9 @@ void Completion::CharAdded(int ch) {
     return;
   }
   const QString before = TextBeforeCaret();
+  // Nothing is offered in a comment or inside quotes: the words there are
+  // the user's own.
+  if (before.trimmed().startsWith(QLatin1Char('\'')) || before.count(QLatin1Char('"')) % 2 == 1) return;
   if (ch == ' ') {
     // A command word alone at the start of the line: the words it takes.
     const QString head = before.trimmed();

@@ -294,6 +294,20 @@ TEST_F(Teach, TypingThreeLettersShowsTheListAndEnterPutsTheWordIn) {
   EXPECT_EQ(ed.text(1), "PRINT 1 1 distance");
 }
 
+TEST_F(Teach, NothingIsOfferedInCommentsOrQuotes) {
+  ed.setText("DEFNUM printed\n");
+  ide.Completer().RefreshNames();
+  ed.setCursorPosition(1, 0);
+  Type("' pri");
+  EXPECT_FALSE(ListShown());
+  ed.setText("DEFNUM printed\n");
+  ed.setCursorPosition(1, 0);
+  Type("PRINT 1 1 \"pri");
+  EXPECT_FALSE(ListShown());
+  Type(" the \" pri");  // out of the quotes again
+  EXPECT_TRUE(ListShown());
+}
+
 TEST_F(Teach, ACommandWordAndABlankShowTheWordsItTakes) {
   ed.setText("");
   Type("circle ");
