@@ -44,6 +44,8 @@ struct ElementCache : StatementCache {
     indexIsName = StartsName(index.name);
     indexIsDigit = StartsDigit(index.name);
     value.name = st.words[valueWord];
+    missingEqual = st.words[2] != "=";
+    noElement = dot == std::string_view::npos;
   }
 
   // The numeric commands: a literal index is rounded, a variable's value
@@ -80,6 +82,7 @@ struct ElementCache : StatementCache {
   std::string_view array;
   NameRef index, value;
   bool indexIsName = false, indexIsDigit = false;
+  bool missingEqual = false, noElement = false;  // the line's own faults, in the order they are reported
   std::vector<VariableStore::Id> elements;
 };
 
@@ -104,11 +107,11 @@ struct ArrayOperands {
 
 Status Resolve(Interpreter& m, const Statement& st, const ArrayLine& line, ArrayOperands& out) {
   const Words& w = st.words;
-  if (w[2] != "=") return Status::Error(msg::kMissingSignEqual);
-  if (!HasDot(w[line.elementWord]))
+  ElementCache& c = CacheOf<ElementCache>(st, line.elementWord, line.valueWord);
+  if (c.missingEqual) return Status::Error(msg::kMissingSignEqual);
+  if (c.noElement)
     return Status::Error(line.namesNonElement ? msg::Format(msg::kNotArrayElementNamed, w[line.elementWord])
                                               : std::string(msg::kNotArrayElement));
-  ElementCache& c = CacheOf<ElementCache>(st, line.elementWord, line.valueWord);
   VariableStore& vars = m.vars();
   out.value = c.value.Get(vars);
   if (vars.TypeOf(out.value) != line.type)
