@@ -28,6 +28,18 @@ std::vector<Example> ListExamples(const QString& folder) {
   return out;
 }
 
+bool OpenCopy(Session& s, FileTabs& tabs, const QByteArray& bytes) {
+  if (!s.MayDiscardEditorText()) return false;
+  // A copy: a new text with no file, so saving asks where to put it.
+  if (!s.CurrentPath().isEmpty() || !EditorBytes(s.window.Editor()).isEmpty()) tabs.AddNewTab();
+  s.SetCurrentPath(QString());
+  SetEditorBytes(s.window.Editor(), bytes);
+  s.window.Editor().setModified(true);
+  s.CopyEditorToRunBuffer();
+  if (s.rebuildPanel) s.rebuildPanel();
+  return true;
+}
+
 void AttachExamplesMenu(Session& session, FileTabs& tabs, QMenu& menu) {
   const std::vector<Example> examples = ListExamples(DataPath(QStringLiteral("examples")));
   menu.setEnabled(!examples.empty());
@@ -40,14 +52,7 @@ void AttachExamplesMenu(Session& session, FileTabs& tabs, QMenu& menu) {
     QObject::connect(a, &QAction::triggered, &menu, [s, t, path] {
       QByteArray bytes;
       QString error;
-      if (!ReadScriptFile(path, bytes, error) || !s->MayDiscardEditorText()) return;
-      // A copy: a new text with no file, so saving asks where to put it.
-      if (!s->CurrentPath().isEmpty() || !EditorBytes(s->window.Editor()).isEmpty()) t->AddNewTab();
-      s->SetCurrentPath(QString());
-      SetEditorBytes(s->window.Editor(), bytes);
-      s->window.Editor().setModified(true);
-      s->CopyEditorToRunBuffer();
-      if (s->rebuildPanel) s->rebuildPanel();
+      if (ReadScriptFile(path, bytes, error)) OpenCopy(*s, *t, bytes);
     });
   }
 }

@@ -3,6 +3,7 @@
 // so the example itself stays as it is.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -22,5 +23,10 @@ struct Example {
 std::vector<Example> ListExamples(const QString& folder);
 
 void AttachExamplesMenu(Session& session, FileTabs& tabs, QMenu& menu);
+
+// Opens `bytes` as a new text with no file (in a new tab unless the editor
+// holds an empty, unnamed text), after the unsaved-text question; false if
+// the user kept the text there was.
+bool OpenCopy(Session& session, FileTabs& tabs, const QByteArray& bytes);
 
 }  // namespace oz::ide

@@ -25,6 +25,8 @@ namespace {
 QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 constexpr int kWordRole = Qt::UserRole;
+// The links that open an entry's example: "example:WORD".
+constexpr const char* kExampleScheme = "example";
 
 bool IsWordChar(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('@');
@@ -152,6 +154,11 @@ void HelpWindow::Narrow(const QString& text) {
 }
 
 void HelpWindow::Follow(const QUrl& url) {
+  if (url.scheme() == QLatin1String(kExampleScheme)) {
+    const ReferenceEntry* e = book_.Find(url.path());
+    if (e && !e->examples.isEmpty() && openExample) openExample(e->examples.first());
+    return;
+  }
   if (!url.scheme().isEmpty()) return;  // the reference links only to itself
   const ReferenceEntry* e = book_.FindAnchor(url.fragment());
   if (e) ShowWord(e->word);
@@ -173,7 +180,10 @@ bool HelpWindow::ShowWord(const QString& word) {
     return false;
   }
   word_ = e->word;
-  page_->setMarkdown(book_.Page(*e));
+  QString page = book_.Page(*e);
+  if (!e->examples.isEmpty())
+    page += QStringLiteral("\n[%1](%2:%3)\n").arg(Tr(text::kOpenExample), QLatin1String(kExampleScheme), e->word);
+  page_->setMarkdown(page);
   for (int i = 0; i < contents_->count(); ++i)
     if (contents_->item(i)->data(kWordRole).toString() == e->word) contents_->setCurrentRow(i);
   Present();

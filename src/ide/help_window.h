@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -23,6 +24,9 @@ class HelpWindow final : public QWidget {
   QTextBrowser& Page() const { return *page_; }
   // The word whose entry is shown; empty on the front page.
   const QString& CurrentWord() const { return word_; }
+
+  // Told the example of an entry whose "open" link the user followed.
+  std::function<void(const QString& example)> openExample;
 
   // Shows the front page, or a word's entry (false, and the front page
   // narrowed to the word, when it has none); raises the window.

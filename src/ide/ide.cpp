@@ -57,6 +57,9 @@ Ide::Ide(Prompts& prompts)
   AttachNavigation(*session_, *find_);
   help_ = new HelpWindow(ReferenceBook::BuiltIn(), window_.get());
   AttachHelp(*window_, *help_);
+  help_->openExample = [this](const QString& example) {
+    if (OpenCopy(*session_, *tabs_, example.toLatin1())) window_->activateWindow();
+  };
   completion_ = new Completion(window_->Editor());
   lintMarks_ = new LintMarks(window_->Editor());
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());

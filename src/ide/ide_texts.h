@@ -78,6 +78,7 @@ inline constexpr const char* kHelpSearchTip = "Narrows the contents to the words
 inline constexpr const char* kHelpContents = "Contents";
 inline constexpr const char* kHelpPage = "Reference page";
 inline constexpr const char* kHelpFrontPage = "Front page";
+inline constexpr const char* kOpenExample = "Open this example in a new text";
 inline constexpr const char* kGoToLineTitle = "Go to Line";
 inline constexpr const char* kGoToLineLabel = "Line (1 to %1):";
 

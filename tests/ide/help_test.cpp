@@ -212,6 +212,17 @@ TEST_F(Teach, HelpOpensTheFrontPageAndLinksLeadToEntries) {
   EXPECT_EQ(help.CurrentWord(), "");
 }
 
+TEST_F(Teach, AnEntrysExampleOpensAsANewText) {
+  ed.setText("DEFNUM mine\n");
+  ed.setModified(false);
+  help.ShowWord(QStringLiteral("circle"));
+  EXPECT_TRUE(help.Page().toMarkdown().contains("example:CIRCLE"));
+  emit help.Page().anchorClicked(QUrl(QStringLiteral("example:CIRCLE")));
+  EXPECT_EQ(ed.text(), Book().Find("CIRCLE")->examples.first());
+  EXPECT_TRUE(ed.isModified());
+  EXPECT_EQ(w.FileTabs().count(), 2);  // the text there was keeps its tab
+}
+
 TEST_F(Teach, F1OpensTheEntryOfTheWordUnderTheCaret) {
   ed.setText("DEFSTR s t\nWIN 0 0 10 10 WS_CAPTION \"x\"\ns = LEFT$ t 2\n' a note\ncount = 1\nPRINT \n");
   const struct {
