@@ -1,6 +1,8 @@
 #include "commands/lint.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -38,8 +40,11 @@ std::string_view LanguageWordOf(std::string_view name) {
   return {};
 }
 
+// Case ignored; `b` is a command word, short enough for one row on the
+// stack.
 size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<size_t> row(b.size() + 1);
+  std::array<size_t, 64> row{};
+  if (b.size() >= row.size()) return SIZE_MAX;
   for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     size_t diagonal = row[0];
@@ -381,7 +386,9 @@ std::string NearestCommand(std::string_view word) {
   std::string_view best;
   size_t bestDistance = allowed + 1;
   auto consider = [&](std::string_view candidate) {
-    if (candidate.size() < 2) return;
+    // Lengths further apart than the slips allowed cannot be near.
+    const size_t apart = candidate.size() > word.size() ? candidate.size() - word.size() : word.size() - candidate.size();
+    if (candidate.size() < 2 || apart > allowed) return;
     const size_t d = EditDistance(word, candidate);
     if (d < bestDistance) {
       bestDistance = d;

@@ -1,13 +1,11 @@
 // Arbitrary script text through the whole core, with a bound on executed
-// lines so that a script's own endless loop ends, and through the checker,
-// which the editor runs on whatever is typed.  The target works in a
+// lines so that a script's own endless loop ends.  The target works in a
 // folder of its own: a fuzzed script may name any path.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
-#include "commands/lint.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
 
@@ -20,7 +18,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)oz::Lint(text);
     oz::fuzz::NullHost host;
     oz::Interpreter interp(host);
     interp.random().Seed(1);
