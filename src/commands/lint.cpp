@@ -179,7 +179,8 @@ class Checker {
     for (int i = 0; i < program_.LineCount(); ++i) {
       const Statement& st = Line(i);
       const std::string word = Upper(st.words[0]);
-      if (word == "SUB" || IsEventHead(word) || word == "SUBMAUSEMOVE") {
+      const Command* command = FindCommand(word);
+      if ((command && command->role == Role::SubHead) || IsEventHead(word)) {
         open.clear();
         continue;
       }
