@@ -32,7 +32,7 @@
 OZ_COMMAND("WIN",           Win,           Any,    Plain,    "Opens the script window: left top width height style [caption]")
 OZ_COMMAND("GET_HDC",       GetHdc,        Any,    Plain,    "Takes one more hold on the window's drawing surface")
 OZ_COMMAND("RELEASE_HDC",   ReleaseHdc,    Any,    Plain,    "Gives back a hold; the last one shows what was drawn")
-OZ_COMMAND("NOSLEEP",       NoSleep,       Any,    Plain,    "Lets window events through between lines (1) or not (0)")
+OZ_COMMAND("NOSLEEP",       NoSleep,       Any,    Plain,    "Takes window events in before every line (1), or now and then (0)")
 OZ_COMMAND("TIMERON",       TimerOn,       Window, Plain,    "Starts the window's timer: milliseconds")
 OZ_COMMAND("TIMEROFF",      TimerOff,      Window, Plain,    "Stops the window's timer")
 OZ_COMMAND("MAINCOLOR",     MainColor,     Window, Plain,    "Fills the window with a colour: red green blue")
