@@ -14,6 +14,7 @@
 #include "commands/declarations.h"
 #include "data/expr_tree.h"
 #include "interp/dispatch.h"
+#include "interp/events.h"
 #include "interp/program.h"
 #include "interp/window_style.h"
 
@@ -21,23 +22,12 @@ namespace oz {
 
 namespace {
 
-constexpr std::string_view kEventHeads[] = {
-#define OZ_EVENT_HEAD(word, slot, match, summary) word,
-#include "interp/command_list.h"
-#undef OZ_EVENT_HEAD
-};
-
-bool IsEventHead(std::string_view upper) {
-  return std::find(std::begin(kEventHeads), std::end(kEventHeads), upper) != std::end(kEventHeads);
-}
-
 // A command row's word for a name, or an event head's; empty if neither.
 std::string_view LanguageWordOf(std::string_view name) {
   const std::string upper = Upper(name);
   if (const Command* c = FindCommand(upper); c && c->word != "'") return c->word;
-  for (std::string_view head : kEventHeads)
-    if (head == upper) return head;
-  return {};
+  const EventHead* head = FindEventHead(upper);
+  return head ? head->word : std::string_view{};
 }
 
 // Case ignored; `b` is a command word, short enough for one row on the
@@ -56,21 +46,6 @@ size_t EditDistance(std::string_view a, std::string_view b) {
     }
   }
   return row[b.size()];
-}
-
-// The script's lines whole, before the interpreter cuts them to 252
-// characters; the same line ends as the program's.
-std::vector<std::string_view> WholeLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t j = i;
-    while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
-    lines.push_back(text.substr(i, j - i));
-    if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ++j;
-    i = j + 1;
-  }
-  return lines;
 }
 
 // The first UTF-8 sequence of more than one byte in a line.
@@ -134,7 +109,7 @@ struct Loop {
 
 class Checker {
  public:
-  explicit Checker(std::string_view script) : lines_(WholeLines(script)) { program_.Load(script); }
+  explicit Checker(std::string_view script) { program_.Load(script); }
 
   std::vector<LintWarning> Run() {
     CollectNames();
@@ -180,7 +155,7 @@ class Checker {
       const Statement& st = Line(i);
       const std::string word = Upper(st.words[0]);
       const Command* command = FindCommand(word);
-      if ((command && command->role == Role::SubHead) || IsEventHead(word)) {
+      if ((command && command->role == Role::SubHead) || FindEventHead(word)) {
         open.clear();
         continue;
       }
@@ -218,14 +193,14 @@ class Checker {
   }
 
   void CheckLine(int i) {
-    const std::string_view whole = i < int(lines_.size()) ? lines_[size_t(i)] : std::string_view{};
-    if (whole.size() > kLineTextLimit) Warn(i, msg::kLintLineTooLong, std::to_string(whole.size()));
+    if (const size_t length = program_.WholeLength(i); length > kLineTextLimit)
+      Warn(i, msg::kLintLineTooLong, std::to_string(length));
     const Statement& st = Line(i);
     if (st.text.empty() || st.text[0] == '\'') return;
-    if (auto utf8 = FirstUtf8(whole)) Warn(i, msg::kLintUtf8, *utf8, std::to_string(utf8->size()));
+    const std::string_view raw = program_.Raw(i);
+    if (auto utf8 = FirstUtf8(raw)) Warn(i, msg::kLintUtf8, *utf8, std::to_string(utf8->size()));
 
     const std::string word = Upper(st.words[0]);
-    const std::string_view raw = program_.Raw(i);
     if ((word == "LABEL" || word == "SUB") && st.words[0] == word && !raw.empty() && raw[0] == ' ')
       Warn(i, msg::kLintIndentedHead, word, word == "LABEL" ? "GOTO" : "GOSUB", word);
     if (const DeclarationRule* rule = FindDeclarationRule(word)) return CheckDeclaration(i, st, *rule);
@@ -259,7 +234,7 @@ class Checker {
     if (HasTrailingComment(st.text.substr(0, then))) Warn(i, msg::kLintCommentAfterCommand);
     const Command* command = FindCommand(word);
     if (!command) {
-      if (IsEventHead(word)) return;
+      if (FindEventHead(word)) return;
       const AssignmentView view = ViewAssignment(st);
       if (!view.hasEqual) {
         const std::string near = NearestCommand(st.words[0]);
@@ -363,7 +338,6 @@ class Checker {
   }
 
   Program program_;
-  std::vector<std::string_view> lines_;
   std::unordered_map<std::string, TypeMask> types_;
   std::unordered_map<std::string, int64_t> arrays_;  // base -> element count
   std::unordered_map<std::string, TypeMask> arrayTypes_;
@@ -397,7 +371,7 @@ std::string NearestCommand(std::string_view word) {
     }
   };
   for (const Command& c : CommandTable()) consider(c.word);
-  for (std::string_view head : kEventHeads) consider(head);
+  for (const EventHead& e : EventHeads()) consider(e.word);
   return std::string(best);
 }
 

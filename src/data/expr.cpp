@@ -293,7 +293,7 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
 }
 
 Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {
-  if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);  // the values under the top, and one
+  if (ctx.stack.size() < code.depth) ctx.stack.resize(code.depth);
   Run run{ctx, {}};
   if (run.Exec(code, ctx.stack.data(), out)) return Ok();
   out = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "commands/declarations.h"
 #include "ide/language_words.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
@@ -13,18 +14,10 @@ namespace {
 using Sci = QsciScintillaBase;
 
 constexpr int kMinimumTyped = 3;
-constexpr int kRefreshAfterMs = 400;
 
 bool IsNameChar(QChar c) {
   return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('@') ||
          c == QLatin1Char('.');
-}
-
-bool Declares(const QString& upperWord) {
-  static const QStringList kDeclarations = {QStringLiteral("DEFNUM"), QStringLiteral("DEFINT"),
-                                            QStringLiteral("DEFSTR"), QStringLiteral("DEFLSTR"),
-                                            QStringLiteral("DEFFILE")};
-  return kDeclarations.contains(upperWord);
 }
 
 }  // namespace
@@ -33,7 +26,11 @@ QStringList ScriptNamesIn(const QString& script) {
   QStringList names;
   QSet<QString> seen;
   auto add = [&](QString name) {
-    if (const qsizetype bracket = name.indexOf(QLatin1Char('[')); bracket > 0) name.truncate(bracket);
+    // An array a[10] as its elements are written: a.3.
+    std::string_view base;
+    int32_t last = 0;
+    const std::string word = name.toStdString();
+    if (ArrayPart(word, base, last)) name = QString::fromLatin1(base.data(), qsizetype(base.size()));
     if (name.isEmpty() || !name[0].isLetter() || seen.contains(name)) return;
     seen.insert(name);
     names << name;
@@ -46,8 +43,8 @@ QStringList ScriptNamesIn(const QString& script) {
     const QList<QStringView> words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() < 2) continue;
     const QString head = words[0].toString().toUpper();
-    if (Declares(head)) {
-      for (qsizetype i = 1; i < words.size(); ++i) add(words[i].trimmed().toString());
+    if (const DeclarationRule* rule = FindDeclarationRule(head.toStdString())) {
+      for (qsizetype i = 1; i < words.size() && i <= rule->maxNames; ++i) add(words[i].trimmed().toString());
     } else if (head == QLatin1String("LABEL") || head == QLatin1String("SUB")) {
       add(words[1].trimmed().toString());
     }
@@ -61,16 +58,12 @@ Completion::Completion(ScriptEditor& editor) : QObject(&editor), editor_(editor)
   editor_.SendScintilla(Sci::SCI_AUTOCSETIGNORECASE, 1L);
   editor_.SendScintilla(Sci::SCI_AUTOCSETORDER, 2L);  // SC_ORDER_CUSTOM: shown as given
   editor_.SendScintilla(Sci::SCI_AUTOCSETMAXHEIGHT, 10L);
-  refresh_.setSingleShot(true);
-  refresh_.setInterval(kRefreshAfterMs);
-  connect(&refresh_, &QTimer::timeout, this, &Completion::RefreshNames);
-  connect(&editor_, &QsciScintilla::textChanged, &refresh_, qOverload<>(&QTimer::start));
+  connect(&editor_.TypingPause(), &QTimer::timeout, this, &Completion::RefreshNames);
   connect(&editor_, &QsciScintillaBase::SCN_CHARADDED, this, &Completion::CharAdded);
   RefreshNames();
 }
 
 void Completion::RefreshNames() {
-  refresh_.stop();
   names_ = ScriptNamesIn(editor_.text());
 }
 

@@ -3,12 +3,11 @@
 // variables, labels, SUB names) that begin with them, case ignored; a
 // language word goes in in upper case, a name as it was declared.  A command
 // word followed by a blank shows the words it takes.  The script's names are
-// gathered again shortly after the text stops changing, off the typing path.
+// gathered again when typing pauses.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 namespace oz::ide {
 
@@ -34,7 +33,6 @@ class Completion final : public QObject {
 
   ScriptEditor& editor_;
   QStringList names_;
-  QTimer refresh_;
 };
 
 }  // namespace oz::ide

@@ -45,9 +45,8 @@ QString FrontPage(const ReferenceBook& book) {
     page += QStringLiteral("## ") + section + QStringLiteral("\n\n");
     for (const ReferenceEntry& e : book.Entries()) {
       if (e.section != section) continue;
-      QString summary = SummaryOf(e.word);
-      summary.replace(QLatin1Char('<'), QLatin1String("\\<"));
-      page += QStringLiteral("- [%1](#%2) %3\n").arg(e.heading, ReferenceBook::Anchor(e.heading), summary);
+      page += QStringLiteral("- [%1](#%2) %3\n")
+                  .arg(e.heading, ReferenceBook::Anchor(e.heading), ReferenceBook::MarkdownText(SummaryOf(e.word)));
     }
     page += QLatin1Char('\n');
   }

@@ -4,6 +4,8 @@
 
 #include "commands/string_forms.h"
 #include "data/expr_tree.h"
+#include "interp/dispatch.h"
+#include "interp/events.h"
 
 namespace oz::ide {
 
@@ -11,36 +13,13 @@ namespace {
 
 QString Latin1(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-struct Row {
-  std::string_view word;
-  std::string_view summary;
-  std::string_view role;
-};
-
-constexpr Row kCommandRows[] = {
-#define OZ_COMMAND(word, handler, guard, role, summary) {word, summary, #role},
-#include "interp/command_list.h"
-#undef OZ_COMMAND
-};
-
-constexpr Row kEventRows[] = {
-#define OZ_EVENT_HEAD(word, slot, match, summary) {word, summary, "Event"},
-#include "interp/command_list.h"
-#undef OZ_EVENT_HEAD
-};
-
 QList<LanguageWord> Build() {
   QList<LanguageWord> words;
-  auto isEvent = [](std::string_view w) {
-    for (const Row& e : kEventRows)
-      if (e.word == w) return true;
-    return false;
-  };
-  for (const Row& r : kCommandRows) {
-    if (r.role == "Implicit" || isEvent(r.word)) continue;
+  for (const Command& c : CommandTable()) {
+    if (c.role == Role::Implicit || FindEventHead(c.word)) continue;
     // Subroutine heads stand with the event heads.
-    const auto kind = r.role == "SubHead" ? LanguageWord::Kind::Event : LanguageWord::Kind::Command;
-    words.push_back({Latin1(r.word), kind, Latin1(r.summary)});
+    const auto kind = c.role == Role::SubHead ? LanguageWord::Kind::Event : LanguageWord::Kind::Command;
+    words.push_back({Latin1(c.word), kind, Latin1(c.summary)});
   }
   for (const StringFormWord& f : kStringFormWords)
     words.push_back({Latin1(f.word), LanguageWord::Kind::StringForm, Latin1(f.summary)});
@@ -48,10 +27,8 @@ QList<LanguageWord> Build() {
     if (f.summary.empty()) continue;  // the sign, no function of its own
     words.push_back({Latin1(f.name), LanguageWord::Kind::Function, Latin1(f.summary)});
   }
-  for (const Row& e : kEventRows) {
-    QString summary = QStringLiteral("Runs on %1").arg(Latin1(e.summary));
-    words.push_back({Latin1(e.word), LanguageWord::Kind::Event, summary});
-  }
+  for (const EventHead& e : EventHeads())
+    words.push_back({Latin1(e.word), LanguageWord::Kind::Event, QStringLiteral("Runs on %1").arg(Latin1(e.summary))});
   return words;
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "commands/lint.h"
+#include "ide/editor_look.h"
 #include "ide/script_editor.h"
 #include "ide/script_text.h"
-#include "ide/editor_look.h"
 
 namespace oz::ide {
 
@@ -15,7 +15,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-constexpr int kPauseMs = 400;
 constexpr int kDwellMs = 400;
 
 // What a worker checks and finds; the GUI thread reads it once the worker
@@ -31,10 +30,7 @@ LintMarks::LintMarks(ScriptEditor& editor) : QObject(&editor), editor_(editor) {
   editor_.SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kLintIndicator), long(Sci::INDIC_SQUIGGLE));
   editor_.SendScintilla(Sci::SCI_INDICSETFORE, static_cast<unsigned long>(kLintIndicator), SciColor(230, 120, 0));
   editor_.SendScintilla(Sci::SCI_SETMOUSEDWELLTIME, static_cast<unsigned long>(kDwellMs));
-  pause_.setSingleShot(true);
-  pause_.setInterval(kPauseMs);
-  connect(&pause_, &QTimer::timeout, this, &LintMarks::CheckNow);
-  connect(&editor_, &QsciScintilla::textChanged, &pause_, qOverload<>(&QTimer::start));
+  connect(&editor_.TypingPause(), &QTimer::timeout, this, &LintMarks::CheckNow);
   connect(&editor_, &QsciScintillaBase::SCN_DWELLSTART, this, &LintMarks::Dwell);
   connect(&editor_, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
 }
@@ -46,8 +42,9 @@ LintMarks::~LintMarks() {
   }
 }
 
+bool LintMarks::Busy() const { return worker_ != nullptr || editor_.TypingPause().isActive(); }
+
 void LintMarks::CheckNow() {
-  pause_.stop();
   if (worker_) {
     again_ = true;
     return;

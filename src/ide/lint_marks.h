@@ -1,13 +1,12 @@
 // The script checker's warnings in the editor, as you type: a squiggle under
 // each line a warning names, its text as the line's tooltip.  The check runs
-// on a worker thread once typing has paused, on a copy of the text, so a
-// long script stays as quick to edit as a short one.
+// on a worker thread once typing has paused (the editor's TypingPause), on a
+// copy of the text, so a long script stays as quick to edit as a short one.
 #pragma once
 
 #include <QMap>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class QThread;
 
@@ -29,14 +28,13 @@ class LintMarks final : public QObject {
   // the check is done.
   void CheckNow();
   // Whether a check is running or waiting to run.
-  bool Busy() const { return worker_ != nullptr || pause_.isActive(); }
+  bool Busy() const;
 
  private:
   void Show(const QMap<int, QString>& warnings);
   void Dwell(int position, int x, int y);
 
   ScriptEditor& editor_;
-  QTimer pause_;
   QThread* worker_ = nullptr;
   bool again_ = false;  // the text changed while a check ran
   QMap<int, QString> warnings_;

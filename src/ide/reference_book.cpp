@@ -45,17 +45,6 @@ void Finish(ReferenceEntry& e) {
   e.body = e.body.trimmed();
 }
 
-// A summary as Markdown text: its punctuation taken literally (<HIDE> is a
-// word of the language, not a tag).
-QString Escaped(const QString& text) {
-  QString out;
-  for (const QChar c : text) {
-    if (QStringLiteral("\\`*_<>[]|#").contains(c)) out += QLatin1Char('\\');
-    out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 ReferenceBook::ReferenceBook(const QString& markdown) {
@@ -120,10 +109,19 @@ QString ReferenceBook::Anchor(const QString& heading) {
   return out;
 }
 
+QString ReferenceBook::MarkdownText(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    if (QStringLiteral("\\`*_<>[]|#").contains(c)) out += QLatin1Char('\\');
+    out += c;
+  }
+  return out;
+}
+
 QString ReferenceBook::Page(const ReferenceEntry& e) const {
   QString page = QStringLiteral("# ") + e.heading + QStringLiteral("\n\n");
   if (const LanguageWord* w = FindLanguageWord(e.word))
-    page += QStringLiteral("*") + Escaped(w->summary) + QStringLiteral("*\n\n");
+    page += QStringLiteral("*") + MarkdownText(w->summary) + QStringLiteral("*\n\n");
   QString body = e.body;
   body.replace(QLatin1String("\n```obx"), QLatin1String("\n**Example**\n\n```obx"));
   return page + body + QLatin1Char('\n');

@@ -41,6 +41,10 @@ class ReferenceBook {
   // A link's fragment for a heading, as Markdown renderers make it.
   static QString Anchor(const QString& heading);
 
+  // Text put into Markdown as it is: its punctuation taken literally (<HIDE>
+  // is a word of the language, not a tag).
+  static QString MarkdownText(const QString& text);
+
   // An entry as Markdown: its heading, its summary, then its body.
   QString Page(const ReferenceEntry& e) const;
 

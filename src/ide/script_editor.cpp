@@ -6,7 +6,15 @@
 
 namespace oz::ide {
 
-ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {}
+namespace {
+constexpr int kTypingPauseMs = 400;
+}  // namespace
+
+ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
+  typingPause_.setSingleShot(true);
+  typingPause_.setInterval(kTypingPauseMs);
+  connect(this, &QsciScintilla::textChanged, &typingPause_, qOverload<>(&QTimer::start));
+}
 
 QString ScriptEditor::FirstWithoutByte(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QTimer>
 #include <functional>
 
 namespace oz::ide {
@@ -17,6 +18,11 @@ class ScriptEditor final : public QsciScintilla {
   // Told each refused text, with the first character that has no byte.
   std::function<void(const QString& character)> refused;
 
+  // Times out once typing has paused: what is worked out from the whole
+  // text (the checker's marks, the names completion offers) is done then,
+  // off the typing path.
+  const QTimer& TypingPause() const { return typingPause_; }
+
   // The first character of `text` with no single-byte form; empty if none.
   static QString FirstWithoutByte(const QString& text);
 
@@ -27,6 +33,8 @@ class ScriptEditor final : public QsciScintilla {
 
  private:
   bool Refuse(const QString& text) const;
+
+  QTimer typingPause_;
 };
 
 }  // namespace oz::ide

@@ -38,7 +38,7 @@ std::optional<int32_t> WholeValue(const VariableStore& vars, std::string_view wo
 }
 
 constexpr EventHead kEventHeads[] = {
-#define OZ_EVENT_HEAD(word, slot, match, what) {word, HeadSlot::slot, HeadMatch::match == HeadMatch::Exact},
+#define OZ_EVENT_HEAD(word, slot, match, what) {word, HeadSlot::slot, HeadMatch::match == HeadMatch::Exact, what},
 #include "interp/command_list.h"
 #undef OZ_EVENT_HEAD
 };
@@ -46,6 +46,12 @@ constexpr EventHead kEventHeads[] = {
 }  // namespace
 
 std::span<const EventHead> EventHeads() { return kEventHeads; }
+
+const EventHead* FindEventHead(std::string_view word) {
+  for (const EventHead& e : kEventHeads)
+    if (e.word == word) return &e;
+  return nullptr;
+}
 
 std::span<const KeyName> KeyNames() { return kKeyNames; }
 

@@ -61,8 +61,11 @@ struct EventHead {
   std::string_view word;
   HeadSlot slot;
   bool exact;  // the word's case counts
+  std::string_view summary;  // what runs it
 };
 std::span<const EventHead> EventHeads();
+// The head spelled `word` exactly (upper case); null if none.
+const EventHead* FindEventHead(std::string_view word);
 
 class EventTable {
  public:

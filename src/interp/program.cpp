@@ -24,7 +24,7 @@ void Program::Load(std::string_view text) {
   while (i < n) {
     size_t j = i;
     while (j < n && text_[j] != '\r' && text_[j] != '\n') ++j;
-    lines_.push_back({i, std::min(j - i, kLineTextLimit)});
+    lines_.push_back({i, std::min(j - i, kLineTextLimit), j - i});
     if (j < n && text_[j] == '\r' && j + 1 < n && text_[j + 1] == '\n') ++j;
     i = j + 1;
   }
@@ -36,6 +36,10 @@ void Program::Load(std::string_view text) {
 std::string_view Program::Raw(int i) const {
   if (i < 0 || size_t(i) >= lines_.size()) return {};
   return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);
+}
+
+size_t Program::WholeLength(int i) const {
+  return i < 0 || size_t(i) >= lines_.size() ? 0 : lines_[size_t(i)].whole;
 }
 
 namespace {

@@ -62,6 +62,8 @@ class Program {
   // Line i with its line end removed and its leading blanks kept, as the line
   // searches see it; empty outside the script.
   std::string_view Raw(int i) const;
+  // Line i's length before it was cut to kLineTextLimit; 0 outside the script.
+  size_t WholeLength(int i) const;
 
   // The first line from the top whose word 0 is "LABEL" or "SUB" (`keyword`,
   // exactly) and whose word 1 is exactly `name`, as GOTO and GOSUB find
@@ -81,6 +83,7 @@ class Program {
   std::string text_;
   struct Span {
     size_t begin, size;
+    size_t whole;  // the size before the cut
   };
   std::vector<Span> lines_;
   int lineCount_ = 0;

@@ -7,8 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "ozrun_process.h"
 
 namespace {
 
@@ -58,16 +59,10 @@ TEST(Examples, EachGivesItsExpectedTranscriptAndPixels) {
     if (!e.events.isEmpty()) args << QStringLiteral("--events") << e.events;
     if (!e.pixels.isEmpty()) args << QStringLiteral("--screenshot") << shot;
     args << examples.filePath(script);
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(OZRUN_PATH), args);
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(p.readAllStandardError(), QByteArray());
-    EXPECT_EQ(p.readAllStandardOutput(), e.output);
+    const oz::test::OzrunResult r = oz::test::RunOzrunIn(dir.path(), args);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, QByteArray());
+    EXPECT_EQ(r.out, e.output);
     if (e.pixels.isEmpty()) continue;
     const QImage picture(shot);
     ASSERT_FALSE(picture.isNull());

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +26,7 @@
 #include "ide/lint_marks.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
+#include "ozrun_process.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -87,57 +87,38 @@ TEST(Reference, EveryMessageAnEntryNamesIsTheCatalogsOwnText) {
   EXPECT_GT(named, 100);
 }
 
-struct Ran {
-  int exitCode;
-  QString out, err;
-};
-
 // A sample script run under ozrun in a folder of its own (its files land
 // there), headless, with its variables dumped.
-Ran RunUnderOzrun(const QString& sample) {
+oz::test::OzrunResult RunUnderOzrun(const QString& sample) {
   QTemporaryDir dir;
   EXPECT_TRUE(dir.isValid());
   QFile script(dir.filePath(QStringLiteral("example.obx")));
   EXPECT_TRUE(script.open(QIODevice::WriteOnly));
   script.write(sample.toLatin1());
   script.close();
-  QProcess p;
-  p.setWorkingDirectory(dir.path());
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  if (sample.contains(QLatin1String("WBROWSER"))) {
-    // The browser is Chromium's: run as root it needs its sandbox off, and
-    // under the sanitizers its own leaks and sized deletes are not ours to
-    // report.
-    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":new_delete_type_mismatch=0"));
-    env.insert(QStringLiteral("LSAN_OPTIONS"),
-               QStringLiteral("suppressions=" OZ_SOURCE_DIR "/tests/support/third_party_leaks.supp"));
-  }
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(OZRUN_PATH), {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")});
-  EXPECT_TRUE(p.waitForFinished(60000));
-  return {p.exitCode(), QString::fromLatin1(p.readAllStandardOutput()), QString::fromLatin1(p.readAllStandardError())};
+  return oz::test::RunOzrunIn(dir.path(),
+                              {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")},
+                              sample.contains(QLatin1String("WBROWSER")));
 }
 
 // The sample's comments say what it leaves ("' gives x = 1") or the report
 // it stops with ("' reports Error..."); without a report it must end clean.
 void ExpectItDoesWhatItSays(const QString& sample) {
-  const Ran r = RunUnderOzrun(sample);
+  const oz::test::OzrunResult r = RunUnderOzrun(sample);
+  const QString out = QString::fromLatin1(r.out), err = QString::fromLatin1(r.err);
   static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
   static const QRegularExpression reports(QStringLiteral("^' reports (.*)$"), QRegularExpression::MultilineOption);
   const QRegularExpressionMatch report = reports.match(sample);
   if (report.hasMatch()) {
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.startsWith(report.captured(1) + QStringLiteral(",line: "))) << r.err.toStdString();
+    EXPECT_TRUE(err.startsWith(report.captured(1) + QStringLiteral(",line: "))) << err.toStdString();
   } else {
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains(QLatin1String(",line:"))) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << err.toStdString();
+    EXPECT_FALSE(err.contains(QLatin1String(",line:"))) << err.toStdString();
   }
   for (auto it = gives.globalMatch(sample); it.hasNext();) {
     const QString line = it.next().captured(1);
-    EXPECT_TRUE(r.out.split(QLatin1Char('\n')).contains(line)) << line.toStdString() << "\n" << r.out.toStdString();
+    EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(line)) << line.toStdString() << "\n" << out.toStdString();
   }
 }
 
