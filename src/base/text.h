@@ -37,7 +37,13 @@ inline int32_t SaturateToInt(double whole) {
   if (whole >= 2147483647.0) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(whole);
 }
-inline int32_t TruncToInt(double v) { return SaturateToInt(std::trunc(v)); }
+// Every value strictly between -2^31-1 and 2^31 truncates into range, which
+// the conversion instruction does by itself (std::trunc is a library call
+// where the target has no rounding instruction).
+inline int32_t TruncToInt(double v) {
+  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<int32_t>(v);
+  return SaturateToInt(v);
+}
 // To nearest, ties to even (nearbyint in the default rounding mode).
 inline int32_t RoundToInt(double v) { return SaturateToInt(std::nearbyint(v)); }
 

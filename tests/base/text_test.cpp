@@ -29,6 +29,10 @@ TEST(WholeNumbers, AreDefinedForEveryValue) {
       {2.5, 2, 2},     {3.5, 3, 4},     {-2.5, -2, -2},  {-1.7, -1, -2},          {1.7, 1, 2},
       {nan, 0, 0},     {inf, INT32_MAX, INT32_MAX},      {-inf, INT32_MIN, INT32_MIN},
       {1e12, INT32_MAX, INT32_MAX},     {-1e12, INT32_MIN, INT32_MIN},            {2147483647.4, 2147483647, 2147483647},
+      // At the edges of the range: truncation keeps what is inside it.
+      {2147483647.9, 2147483647, 2147483647}, {2147483648.0, INT32_MAX, INT32_MAX},
+      {-2147483648.9, INT32_MIN, INT32_MIN},  {-2147483649.0, INT32_MIN, INT32_MIN},
+      {-0.5, 0, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(oz::TruncToInt(c.in), c.trunc) << c.in;
