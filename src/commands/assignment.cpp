@@ -253,6 +253,45 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
   return Ok();
 }
 
+// A numeric assignment, for the loop to run in place: "x = y", "x = 5" and
+// "x = y op z" with op one of + - * / % between variables already found and
+// numbers; any other expression through the evaluator.
+void Describe(const Statement& st, const ExprCode& e, VariableStore::Id target) {
+  LineOperands f;
+  f.target = target;
+  const std::vector<ExprInstr>& code = e.code;
+  if (e.shape == ExprCode::Shape::General) {
+    if (code.size() == 1 && code[0].code == OpCode(ExprOp::Const, From::Const)) {
+      f.op = LineOp::Let;
+      f.leftConst = true;
+      f.leftValue = code[0].value;
+    } else {
+      f.op = LineOp::LetExpr;
+      f.expr = &e;
+    }
+    st.fast = f;
+    return;
+  }
+  if (code[0].id == VariableStore::kNone) return;
+  f.left = code[0].id;
+  if (e.shape == ExprCode::Shape::VarOp) {
+    const ExprInstr& b = code[1];
+    if (b.from == From::Var && b.id == VariableStore::kNone) return;
+    f.rightConst = b.from == From::Const;
+    f.rightValue = b.value;
+    f.right = b.id;
+    switch (b.op) {
+      case ExprOp::Add: f.let = LetOp::Add; break;
+      case ExprOp::Sub: f.let = LetOp::Sub; break;
+      case ExprOp::Mul: f.let = LetOp::Mul; break;
+      case ExprOp::Div: f.let = LetOp::Div; break;
+      default: f.let = LetOp::Mod; break;
+    }
+  }
+  f.op = LineOp::Let;
+  st.fast = f;
+}
+
 }  // namespace
 
 AssignmentView ViewAssignment(const Statement& st) {
@@ -283,6 +322,7 @@ Status CmdAssign(Interpreter& m, const Statement& st) {
         if (Status failed = m.Evaluate(*c.tree, v); !failed) return failed;
       }
       vars.SetNumeric(id, v);
+      if (st.fast.op == LineOp::Call) Describe(st, *c.tree, id);
       return Ok();
     }
     case VarType::String:

@@ -72,6 +72,25 @@ struct SimpleCondition {
     return true;
   }
 
+  // The comparison as the loop runs it in place: only between numeric
+  // variables already found, or a variable and a number, with an operator
+  // that decides.  False when the line is not of that shape now.
+  bool Describe(const VariableStore& vars, LineOperands& f) const {
+    if (vars.TypeOf(left.id) != VarType::Numeric) return false;
+    switch (op) {
+      case CompareOp::Equal: f.cmp = CmpOp::Equal; break;
+      case CompareOp::NotEqual: f.cmp = CmpOp::NotEqual; break;
+      case CompareOp::Less: f.cmp = CmpOp::Less; break;
+      case CompareOp::Greater: f.cmp = CmpOp::Greater; break;
+      default: return false;
+    }
+    f.left = left.id;
+    f.rightConst = rightIsNumber;
+    f.rightValue = number;
+    f.right = right.id;
+    return rightIsNumber || (rightIsName && vars.TypeOf(right.id) == VarType::Numeric);
+  }
+
   Status Evaluate(Interpreter& m, Truth& out) const {
     VariableStore& vars = m.vars();
     const VariableStore::Id l = left.Get(vars);
@@ -178,6 +197,17 @@ struct IfCache : StatementCache {
   size_t andAt = std::string::npos, orAt = std::string::npos;
 };
 
+// A comparison of numbers in one of the two forms, for the loop to run in place.
+void Describe(Interpreter& m, const Statement& st, const IfCache& c) {
+  LineOperands f;
+  if (!c.condition.Describe(m.vars(), f)) return;
+  f.form = c.form == IfCache::Form::Block ? IfForm::Block : c.jumpTo >= 0 ? IfForm::Jump : IfForm::Tail;
+  f.jump = c.jumpTo;
+  f.tail = c.tail;
+  f.op = LineOp::If;
+  st.fast = f;
+}
+
 }  // namespace
 
 size_t FindThen(std::string_view text) {
@@ -208,6 +238,7 @@ Status CmdIf(Interpreter& m, const Statement& st) {
     if (!c.condition.EvaluateInLine(m.vars(), t)) {
       if (Status r = c.condition.Evaluate(m, t); !r) return r;
     }
+    if (st.fast.op == LineOp::Call) Describe(m, st, c);
     if (c.form == IfCache::Form::Single) {
       if (t == Truth::True) {
         if (c.jumpTo >= 0) s.currentLine = c.jumpTo;
@@ -234,14 +265,17 @@ Status CmdIf(Interpreter& m, const Statement& st) {
   return Ok();
 }
 
-Status CmdElse(Interpreter& m, const Statement&) {
+Status CmdElse(Interpreter& m, const Statement& st) {
   RunState& s = m.state();
   s.skip = !s.elseFlag;
+  st.fast.op = LineOp::Else;
   return Ok();
 }
 
-Status CmdEndIf(Interpreter& m, const Statement&) {
+// The loop has already stopped passing over lines when it runs ENDIF.
+Status CmdEndIf(Interpreter& m, const Statement& st) {
   m.state().skip = false;
+  st.fast.op = LineOp::Nothing;
   return Ok();
 }
 

@@ -5,10 +5,16 @@
 
 namespace oz {
 
-Status CmdComment(Interpreter&, const Statement&) { return Ok(); }
+Status CmdComment(Interpreter&, const Statement& st) {
+  st.fast.op = LineOp::Nothing;
+  return Ok();
+}
 
 // A subroutine head reached by the flow of the program does nothing.
-Status CmdSubHead(Interpreter&, const Statement&) { return Ok(); }
+Status CmdSubHead(Interpreter&, const Statement& st) {
+  st.fast.op = LineOp::Nothing;
+  return Ok();
+}
 
 Status CmdStop(Interpreter&, const Statement&) { return Status::Error(msg::kProgramStop); }
 

@@ -1,7 +1,4 @@
 // LABEL, GOTO, GOSUB, RETURN, FOR and NEXT.
-#include <algorithm>
-#include <limits>
-
 #include "base/text.h"
 #include "interp/handlers.h"
 #include "interp/interpreter.h"
@@ -20,12 +17,17 @@ struct JumpCache : StatementCache {
 
 }  // namespace
 
-Status CmdLabel(Interpreter&, const Statement&) { return Ok(); }
+Status CmdLabel(Interpreter&, const Statement& st) {
+  st.fast.op = LineOp::Nothing;
+  return Ok();
+}
 
 Status CmdGoto(Interpreter& m, const Statement& st) {
   const int32_t target = CacheOf<JumpCache>(st, m.program(), "LABEL").target;
   if (target < 0) return Status::Error(msg::Format(msg::kLabelNotFound, st.words[1]));
   m.state().currentLine = target;
+  st.fast.op = LineOp::Jump;
+  st.fast.jump = target;
   return Ok();
 }
 
@@ -34,13 +36,16 @@ Status CmdGosub(Interpreter& m, const Statement& st) {
   const int32_t target = CacheOf<JumpCache>(st, m.program(), "SUB").target;
   if (target < 0) return Status::Error(msg::kSubroutineNotFound);
   m.state().currentLine = target;
+  st.fast.op = LineOp::Gosub;
+  st.fast.jump = target;
   return Ok();
 }
 
-Status CmdReturn(Interpreter& m, const Statement&) {
+Status CmdReturn(Interpreter& m, const Statement& st) {
   int32_t line;
   if (!m.returnStack().Pop(line)) return Status::Error(msg::kReturnWithoutGosub);
   m.state().currentLine = line;
+  st.fast.op = LineOp::Return;
   return Ok();
 }
 
@@ -106,13 +111,14 @@ Status CmdNext(Interpreter& m, const Statement& st) {
   }
   // The loop counts upward whatever the step's sign: past its limit it is left.
   if (e.limit < e.value) return Ok();
-  const int64_t next = int64_t(e.value) + e.step;
-  e.value = int32_t(std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  e.value = StepCounter(e);
   VariableStore& vars = m.vars();
   if (!vars.HasNumeric(e.id)) e.id = vars.Find(e.counter);
   if (!vars.HasNumeric(e.id)) return Status::Error(msg::kNextVariableNotFound);
   vars.SetNumeric(e.id, float(e.value));
   m.state().currentLine = e.forLine;
+  st.fast.op = LineOp::Next;
+  st.fast.counter = counter.data();
   return Ok();
 }
 

@@ -152,8 +152,8 @@ Status CmdTimerOff(Interpreter& m, const Statement&) {
 }
 
 Status CmdNoSleep(Interpreter& m, const Statement& st) {
-  if (st.words[1] == "1") m.state().noSleep = true;
-  else if (st.words[1] == "0") m.state().noSleep = false;
+  if (st.words[1] == "1") m.SetNoSleep(true);
+  else if (st.words[1] == "0") m.SetNoSleep(false);
   return Ok();
 }
 

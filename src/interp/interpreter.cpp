@@ -1,5 +1,6 @@
 #include "interp/interpreter.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/messages.h"
@@ -23,6 +24,7 @@ void Interpreter::Reset() {
   (void)pendingFailure_.Take();
   lineText_ = &kNoLine;
   linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
+  countdown_ = stretch_ = 1;
 }
 
 void Interpreter::StartRun(std::string_view text, Check check) {
@@ -140,37 +142,117 @@ void Interpreter::RunLoop() {
   const Statement* const lines = program_.Lines();
   const uint32_t last = uint32_t(program_.LineCount());
   const uint64_t resets = resets_;
+  // The line number stays in a register while lines run in place; handlers,
+  // the host and reports read and move it through the run state.
+  int32_t line = s.currentLine;
   for (;;) {
-    if (uint32_t(s.currentLine) > last) return;
-    if (--linesLeft_ == 0) {
-      Report(Status::Error(msg::kLineLimit));
+    if (uint32_t(line) > last) {
+      s.currentLine = line;
       return;
     }
     // NOSLEEP lets the window's events through before every line.  Without
     // it they still get through every so often, so that a long computation
     // leaves its window painted and closable; the subroutines of events that
     // arrive meanwhile wait until the loop returns either way.
-    if (s.noSleep || (--pumpCountdown_ == 0 && PumpDue())) {
-      host_.ProcessPendingEvents();
-      if (resets_ != resets || s.stop) return;
+    if (--countdown_ == 0) {
+      s.currentLine = line;
+      const LookUp look = LookUpFromLines();
+      if (look == LookUp::LimitReached) {
+        Report(Status::Error(msg::kLineLimit));
+        return;
+      }
+      if (look == LookUp::Pump) {
+        host_.ProcessPendingEvents();
+        if (resets_ != resets || s.stop) return;
+        line = s.currentLine;
+      }
     }
 
-    const Statement* st = lines + s.currentLine;
+    const Statement* st = lines + line;
     if (s.skip) {
       if (!st->endsSkip) {
-        ++s.currentLine;
+        ++line;
         continue;
       }
       s.skip = false;
     }
     for (;;) {
+      // The shapes of line_op.h run here; a shape whose guard fails falls
+      // through to its handler, which decides.
+      const LineOperands& f = st->fast;
+      Status result;
+      switch (f.op) {
+        case LineOp::Call:
+          break;
+        case LineOp::Nothing:
+          goto done;
+        case LineOp::Else:
+          s.skip = !s.elseFlag;
+          goto done;
+        case LineOp::Let: {
+          float v;
+          if (vars_.TypeOf(f.target) != VarType::Numeric || !LetValue(f, vars_, v)) break;
+          vars_.SetNumeric(f.target, v);
+          goto done;
+        }
+        case LineOp::LetExpr: {
+          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          lineText_ = &st->text;
+          float v;
+          result = Evaluate(*f.expr, v);
+          if (result.ok()) vars_.SetNumeric(f.target, v);
+          goto handled;
+        }
+        case LineOp::If: {
+          bool holds = false;
+          if (!IfHolds(f, vars_, holds)) break;
+          if (f.form == IfForm::Block) {
+            if (holds) s.elseFlag = false;
+            else s.elseFlag = s.skip = true;
+            goto done;
+          }
+          if (!holds) goto done;
+          if (f.form == IfForm::Jump) {
+            line = f.jump;
+            goto done;
+          }
+          st = f.tail;
+          continue;
+        }
+        case LineOp::Jump:
+          line = f.jump;
+          goto done;
+        case LineOp::Gosub:
+          if (!returnStack_.Push(line)) break;
+          line = f.jump;
+          goto done;
+        case LineOp::Return: {
+          int32_t back;
+          if (!returnStack_.Pop(back)) break;
+          line = back;
+          goto done;
+        }
+        case LineOp::Next: {
+          if (forStack_.empty()) break;
+          ForEntry& e = forStack_.top();
+          if (f.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) break;
+          e.value = StepCounter(e);
+          vars_.SetNumeric(e.id, float(e.value));
+          line = e.forLine;
+          goto done;
+        }
+      }
+      s.currentLine = line;
       lineText_ = &st->text;
-      const Status result = !st->handler                          ? Ok()
-                            : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
-                                                                 : st->handler(*this, *st);
+      result = !st->handler                          ? Ok()
+               : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
+                                                    : st->handler(*this, *st);
+      line = s.currentLine;
+    handled:
       if (result.ok() && !attention_) break;
 
       attention_ = false;
+      s.currentLine = line;
       if (!result.ok() || !pendingFailure_.ok()) {
         // A failure of the command itself wins over one pending from it.
         const Status pending = pendingFailure_.Take();
@@ -182,18 +264,27 @@ void Interpreter::RunLoop() {
       st = s.thenTail;
       s.thenTail = nullptr;
     }
-    ++s.currentLine;
+  done:
+    ++line;
   }
 }
 
-bool Interpreter::PumpDue() {
+Interpreter::LookUp Interpreter::LookUpFromLines() {
   constexpr uint32_t kLinesBetweenLooks = 4096;
   constexpr auto kInterval = std::chrono::milliseconds(30);
-  pumpCountdown_ = kLinesBetweenLooks;
+  // The stretch ends with the line about to start, which counts.
+  linesLeft_ -= stretch_;
+  if (linesLeft_ == 0) {
+    countdown_ = stretch_ = 1;
+    return LookUp::LimitReached;
+  }
+  stretch_ = uint32_t(std::min<uint64_t>(state_.noSleep ? 1 : kLinesBetweenLooks, linesLeft_));
+  countdown_ = stretch_;
+  if (state_.noSleep) return LookUp::Pump;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < kInterval) return false;
+  if (now - lastPump_ < kInterval) return LookUp::Run;
   lastPump_ = now;
-  return true;
+  return LookUp::Pump;
 }
 
 Status Interpreter::EvalExpr(std::string_view text, float& out) {

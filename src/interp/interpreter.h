@@ -70,6 +70,7 @@ class Interpreter {
   void SetLineLimit(uint64_t lines) {
     lineLimit_ = lines;
     linesLeft_ = lines ? lines + 1 : UINT64_MAX;
+    countdown_ = stretch_ = 1;
   }
 
   // Everything handlers work on.
@@ -96,12 +97,24 @@ class Interpreter {
 
   // Counts `lines` more against the line limit; false when that passes it.
   bool Charge(uint64_t lines) {
+    SettleStretch();
     if (lines >= linesLeft_) {
       linesLeft_ = 1;
+      countdown_ = stretch_ = 1;
       return false;
     }
     linesLeft_ -= lines;
+    if (countdown_ > linesLeft_) countdown_ = stretch_ = uint32_t(linesLeft_);
     return true;
+  }
+
+  // NOSLEEP: with it on, the loop lets events through before every line.
+  void SetNoSleep(bool on) {
+    state_.noSleep = on;
+    if (on) {
+      SettleStretch();
+      countdown_ = stretch_ = 1;
+    }
   }
 
   // What a handler asks of the loop after its line.
@@ -137,9 +150,15 @@ class Interpreter {
   // then a close the user asked for meanwhile.
   void Settle();
   void CloseByUser();
-  // Whether the loop, without NOSLEEP, should let pending events through
-  // now; looked at every few thousand lines.
-  bool PumpDue();
+  // What the loop does when its countdown runs out (see countdown_).
+  enum class LookUp : uint8_t { Run, Pump, LimitReached };
+  LookUp LookUpFromLines();
+  // Counts the lines of the stretch begun so far against the line limit, so
+  // that linesLeft_ is exact and the stretch goes on from here.
+  void SettleStretch() {
+    linesLeft_ -= stretch_ - countdown_;
+    stretch_ = countdown_;
+  }
 
   RunHost& host_;
   RunState state_;
@@ -148,7 +167,13 @@ class Interpreter {
   std::deque<ScriptEvent> pending_;
   int loopDepth_ = 0;
   int32_t arrivedX_ = 0, arrivedY_ = 0;  // of the last mouse event delivered
-  uint32_t pumpCountdown_ = 1;
+  // The loop counts lines down in one register-sized counter and looks up
+  // from them when it runs out: to let events through (before every line
+  // with NOSLEEP, otherwise when 30 ms have passed, looked at every few
+  // thousand lines) and to stop at the line limit, which a stretch never
+  // goes past.  stretch_ is what the countdown started from.
+  uint32_t countdown_ = 1;
+  uint32_t stretch_ = 1;
   std::chrono::steady_clock::time_point lastPump_{};
   bool closePending_ = false;
   VariableStore vars_;
@@ -166,7 +191,8 @@ class Interpreter {
   bool attention_ = false;
   PendingFailure pendingFailure_{attention_};
   EvalContext evalContext_{vars_, random_, lineText_, pendingFailure_, {}};
-  // Lines the loop may still run before the line limit stops it.
+  // Lines the loop may still run before the line limit stops it, as of the
+  // start of the countdown's stretch.
   uint64_t lineLimit_ = 0;
   uint64_t linesLeft_ = UINT64_MAX;
   // Counts resets: a loop that lets the host deliver events checks it after,

@@ -2,7 +2,9 @@
 // language has always had; going past it is an error, never an overrun.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,12 @@ struct ForEntry {
   int32_t limit = 0;
   int32_t step = 0;
 };
+
+// The counter's value after one more turn, held within the 32-bit range.
+inline int32_t StepCounter(const ForEntry& e) {
+  const int64_t next = int64_t(e.value) + e.step;
+  return int32_t(std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 class ForStack {
  public:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interp/dispatch.h"
+#include "interp/line_op.h"
 #include "base/words.h"
 
 namespace oz {
@@ -29,6 +30,8 @@ struct StatementCache {
 // A line (or the part of one after THEN) as the run loop executes it.
 struct Statement {
   // What the run loop reads on every visit comes first, in one cache line.
+  // The shape the loop runs by itself, once the handler has described it.
+  mutable LineOperands fast;
   // What runs the line: its dispatch row's handler and guard, copied here;
   // for a line without a command word, the implicit row's; none for empty
   // lines and comments.

@@ -63,6 +63,37 @@ TEST(Run, ThenTailRunsFreshOnEveryVisit) {
   EXPECT_EQ(run.Num("n"), 24.0f);
 }
 
+// Common lines run in place once their command has seen them; when what
+// made that possible changes (a type, a divisor, a stack), the command
+// itself runs again and decides, as it did on the first visit.
+TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
+  const struct {
+    std::string script;
+    std::string error, vars;
+  } cases[] = {
+      {Lines({"DEFNUM x y i", "FOR i = 1 TO 3", "x = y + 1", "IF i = 2 THEN DEFSTR x", "NEXT i"}),
+       "Error:String Variable not found!'y',line: 3", "x = \"\"\ny = 0\ni = 3\n"},
+      {Lines({"DEFNUM x i", "FOR i = 1 TO 3", "x = i * 2 + 1", "IF i = 2 THEN DEFSTR x", "NEXT i"}), "", "x = \"\"\ni = 3\n"},
+      {Lines({"DEFNUM i n", "FOR i = 1 TO 3", "IF i = 2 THEN DEFSTR n", "n = 7", "NEXT i"}), "", "i = 3\nn = \"\"\n"},
+      {Lines({"DEFNUM i d r", "d = 2", "FOR i = 1 TO 3", "r = i % d", "d = d - 1", "NEXT i"}),
+       "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 0\n"},
+      {Lines({"DEFNUM a i n", "FOR i = 1 TO 3", "IF a = 0 THEN n = n + 1", "IF i = 2 THEN DEFSTR a", "NEXT i"}),
+       "Error(GetStringValue):String Variable Not Found!'0',line: 3", "a = \"\"\ni = 3\nn = 2\n"},
+      {Lines({"DEFNUM a b i n", "FOR i = 1 TO 3", "IF a = b THEN n = n + 1", "IF i = 2 THEN DEFSTR b", "NEXT i"}),
+       "Error(IF):Variable wrong type!,line: 3", "a = 0\nb = \"\"\ni = 3\nn = 2\n"},
+      {Lines({"DEFNUM n", "GOSUB s", "ENDSUB", "SUB s", "n = n + 1", "GOSUB s"}), "Error(GOSUB):Too many nested GOSUBs!,line: 6",
+       "n = 3999\n"},
+      {Lines({"DEFNUM i", "LABEL top", "i = i + 1", "IF i < 3 THEN GOTO top", "IF i = 3 THEN RETURN"}),
+       "Error(RETURN):RETURN without GOSUB!,line: 5", "i = 3\n"},
+  };
+  for (const auto& c : cases) {
+    ScriptRun run;
+    run.interp.StartRun(c.script);
+    EXPECT_EQ(run.Error(), c.error) << c.script;
+    EXPECT_EQ(run.interp.vars().Dump(), c.vars) << c.script;
+  }
+}
+
 TEST(Run, ALabelDefinedTwiceIsFoundFromTheTopEveryTime) {
   ScriptRun run;
   run.interp.StartRun(Lines({"DEFNUM n", "LABEL x", "n = n + 1", "IF n < 3 THEN GOTO x", "ENDSUB", "LABEL x",

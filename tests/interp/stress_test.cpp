@@ -98,3 +98,34 @@ TEST(Stress, DeclaredElementsCountAgainstTheLineLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The limit counts every line started, each declared element, and with
+// NOSLEEP the lines between which events get through: it stops the run at
+// the same line wherever the limit falls.
+TEST(Stress, TheLineLimitStopsAtTheSameLineWhereverItFalls) {
+  const std::string plain = "DEFNUM n\nLABEL top\nn = n + 1\nGOTO top\n";
+  const std::string noSleep = "NOSLEEP 1\n" + plain;
+  const std::string elements = "DEFNUM n\nDEFNUM a[5000]\nLABEL top\nn = n + 1\nGOTO top\n";
+  const struct {
+    const std::string& script;
+    uint64_t limit;
+    int line;
+    float n;
+  } cases[] = {
+      {plain, 1, 2, 0},         {plain, 2, 3, 0},         {plain, 3, 4, 1},          {plain, 4095, 4, 2047},
+      {plain, 4096, 3, 2047},   {plain, 4097, 4, 2048},   {plain, 12289, 4, 6144},   {noSleep, 2, 3, 0},
+      {noSleep, 4096, 5, 2047}, {elements, 5001, 2, 0},   {elements, 5002, 3, 0},    {elements, 5003, 4, 0},
+      {elements, 9100, 5, 2049},
+  };
+  for (const auto& c : cases) {
+    oz::test::ScriptRun run;
+    run.interp.SetLineLimit(c.limit);
+    run.interp.StartRun(c.script);
+    EXPECT_EQ(run.Error(), "Message:Line limit reached!,line: " + std::to_string(c.line)) << c.script << c.limit;
+    EXPECT_EQ(run.Num("n"), c.n) << c.script << c.limit;
+  }
+}
+
+}  // namespace
