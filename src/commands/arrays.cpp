@@ -103,7 +103,25 @@ struct ArrayLine {
 struct ArrayOperands {
   VariableStore::Id element, value;
   bool indexDeclared = true;  // numeric commands: false when the index variable is unknown
+  const ElementCache* cache = nullptr;
 };
+
+// A numeric array line whose element was there, for the loop to run in place.
+void Describe(const Statement& st, const ArrayOperands& a, LineOp op) {
+  const ElementCache& c = *a.cache;
+  LineOperands f;
+  if (c.indexIsName) {
+    if (c.index.id == VariableStore::kNone) return;
+    f.left = c.index.id;
+  } else {
+    f.leftConst = true;
+    f.index = RoundToInt(Val(c.index.name));
+  }
+  f.target = a.value;
+  f.elements = &c.elements;
+  f.op = op;
+  st.fast = f;
+}
 
 Status Resolve(Interpreter& m, const Statement& st, const ArrayLine& line, ArrayOperands& out) {
   const Words& w = st.words;
@@ -119,6 +137,7 @@ Status Resolve(Interpreter& m, const Statement& st, const ArrayLine& line, Array
   const int32_t index =
       line.type == VarType::Numeric ? c.NumericIndex(vars, out.indexDeclared) : c.RoundedIndex(vars);
   out.element = c.Element(vars, index);
+  out.cache = &c;
   return Ok();
 }
 
@@ -128,7 +147,10 @@ Status CmdSetNumDim(Interpreter& m, const Statement& st) {
   ArrayOperands a;
   if (Status s = Resolve(m, st, {1, 3, VarType::Numeric, false}, a); !s) return s;
   VariableStore& vars = m.vars();
-  if (vars.HasNumeric(a.element)) vars.SetNumeric(a.element, vars.Numeric(a.value));
+  if (vars.HasNumeric(a.element)) {
+    vars.SetNumeric(a.element, vars.Numeric(a.value));
+    if (st.fast.op == LineOp::Call) Describe(st, a, LineOp::SetElement);
+  }
   return Ok();
 }
 
@@ -139,6 +161,7 @@ Status CmdGetNumDim(Interpreter& m, const Statement& st) {
   const bool found = vars.HasNumeric(a.element);
   if (!found && !a.indexDeclared) return Status::Silent();
   vars.SetNumeric(a.value, found ? vars.Numeric(a.element) : 0.0f);
+  if (found && st.fast.op == LineOp::Call) Describe(st, a, LineOp::GetElement);
   return Ok();
 }
 

@@ -241,6 +241,20 @@ void Interpreter::RunLoop() {
           line = e.forLine;
           goto done;
         }
+        case LineOp::SetElement: {
+          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          const VariableStore::Id element = KnownElement(f, vars_);
+          if (element == VariableStore::kNone) break;
+          vars_.SetNumeric(element, vars_.Numeric(f.target));
+          goto done;
+        }
+        case LineOp::GetElement: {
+          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          const VariableStore::Id element = KnownElement(f, vars_);
+          if (element == VariableStore::kNone) break;
+          vars_.SetNumeric(f.target, vars_.Numeric(element));
+          goto done;
+        }
       }
       s.currentLine = line;
       lineText_ = &st->text;

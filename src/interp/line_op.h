@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/expr_code.h"
 #include "data/variable_store.h"
@@ -31,6 +32,8 @@ enum class LineOp : uint8_t {
   Gosub,     // GOSUB to a SUB that exists
   Return,
   Next,
+  SetElement,  // SETNUMDIM a.i = v, with the element found before
+  GetElement,  // GETNUMDIM v = a.i, likewise
 };
 
 // Let's operator; Copy takes the left operand alone.
@@ -52,6 +55,11 @@ struct LineOperands {
   const Statement* tail = nullptr;  // If's THEN statement
   const ExprCode* expr = nullptr;   // LetExpr
   const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
+  // SetElement, GetElement: the plain variable is `target`, the index
+  // variable `left` (or the whole number `index` when leftConst), and the
+  // elements the line has found so far, by index.
+  int32_t index = 0;
+  const std::vector<VariableStore::Id>* elements = nullptr;
 };
 
 // Let's value from its operands, in single precision as the expression
@@ -76,6 +84,19 @@ inline bool LetValue(const LineOperands& f, const VariableStore& vars, float& ou
     case LetOp::Div: out = l / r; return true;
     default: return ModuloOf(l, r, out);
   }
+}
+
+// The element an array line names, when its index variable is numeric and
+// the element has been found before and is numeric; kNone otherwise.
+inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore& vars) {
+  int32_t i = f.index;
+  if (!f.leftConst) {
+    if (!vars.HasNumeric(f.left)) return VariableStore::kNone;
+    i = TruncToInt(vars.Numeric(f.left));
+  }
+  if (uint32_t(i) >= f.elements->size()) return VariableStore::kNone;
+  const VariableStore::Id id = (*f.elements)[size_t(i)];
+  return vars.HasNumeric(id) ? id : VariableStore::kNone;
 }
 
 // If's comparison; false when the handler must run instead (a side that is

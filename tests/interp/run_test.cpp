@@ -85,6 +85,11 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
        "n = 3999\n"},
       {Lines({"DEFNUM i", "LABEL top", "i = i + 1", "IF i < 3 THEN GOTO top", "IF i = 3 THEN RETURN"}),
        "Error(RETURN):RETURN without GOSUB!,line: 5", "i = 3\n"},
+      {Lines({"DEFNUM a[3] i x s", "FOR i = 1 TO 5", "SETNUMDIM a.i = i", "GETNUMDIM x = a.i", "s = s + x", "NEXT i"}), "",
+       "a[3] = 0\na.0 = 0\na.1 = 1\na.2 = 2\ni = 5\nx = 0\ns = 3\n"},
+      {Lines({"DEFNUM a[3] i x", "FOR i = 1 TO 3", "SETNUMDIM a.i = i", "GETNUMDIM x = a.2", "IF i = 2 THEN DEFSTR x",
+              "NEXT i"}),
+       "Error:Variable Wrong Type!'x',line: 4", "a[3] = 0\na.0 = 0\na.1 = 1\na.2 = 2\ni = 3\nx = \"\"\n"},
   };
   for (const auto& c : cases) {
     ScriptRun run;
