@@ -8,7 +8,8 @@ namespace oz {
 
 void VariableStore::Clear() {
   index_.clear();
-  vars_.clear();
+  cells_.clear();
+  rest_.clear();
   names_.clear();
 }
 
@@ -16,20 +17,22 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
   auto it = index_.find(name);
   Id id;
   if (it == index_.end()) {
-    if (vars_.size() >= kMaxVariables) return false;
-    id = Id(vars_.size());
+    if (cells_.size() >= kMaxVariables) return false;
+    id = Id(cells_.size());
     auto [pos, inserted] = index_.emplace(std::string(name), id);
     (void)inserted;
-    vars_.emplace_back();
+    cells_.emplace_back();
+    rest_.emplace_back();
     names_.push_back(&pos->first);
   } else {
     id = it->second;
   }
-  Var& v = vars_[id];
-  v.newest = type;
-  v.present |= Bit(type);
+  Cell& c = cells_[id];
+  Var& v = rest_[id];
+  c.newest = type;
+  c.present |= Bit(type);
   switch (type) {
-    case VarType::Numeric: v.num = 0.0f; break;
+    case VarType::Numeric: c.num = 0.0f; break;
     case VarType::String: v.str.clear(); break;
     case VarType::LongString: v.lstr.clear(); break;
     case VarType::Integer: v.integer = 0; break;
@@ -40,9 +43,10 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
 }
 
 void VariableStore::Reserve(size_t more) {
-  const size_t want = std::min(vars_.size() + more, kMaxVariables);
-  if (want <= vars_.capacity()) return;
-  vars_.reserve(want);
+  const size_t want = std::min(cells_.size() + more, kMaxVariables);
+  if (want <= cells_.capacity()) return;
+  cells_.reserve(want);
+  rest_.reserve(want);
   names_.reserve(want);
   index_.reserve(want);
 }
@@ -54,63 +58,58 @@ VariableStore::Id VariableStore::Find(std::string_view name) const {
 
 VarType VariableStore::TypeOf(std::string_view name) const { return TypeOf(Find(name)); }
 
-const VariableStore::Var* VariableStore::Lookup(std::string_view name, VarType table) const {
-  Id id = Find(name);
-  if (id == kNone || !(vars_[id].present & Bit(table))) return nullptr;
-  return &vars_[id];
-}
-
-VariableStore::Var* VariableStore::Lookup(std::string_view name, VarType table) {
-  return const_cast<Var*>(static_cast<const VariableStore*>(this)->Lookup(name, table));
+VariableStore::Id VariableStore::Lookup(std::string_view name, VarType table) const {
+  const Id id = Find(name);
+  return id != kNone && (cells_[id].present & Bit(table)) ? id : kNone;
 }
 
 bool VariableStore::GetNumericValue(std::string_view name, float& out) const {
-  const Var* v = Lookup(name, VarType::Numeric);
-  out = v ? v->num : 0.0f;
-  return v != nullptr;
+  const Id id = Lookup(name, VarType::Numeric);
+  out = id != kNone ? cells_[id].num : 0.0f;
+  return id != kNone;
 }
 
 bool VariableStore::SetNumericValue(std::string_view name, double value) {
-  Var* v = Lookup(name, VarType::Numeric);
-  if (v) v->num = ToSingle(value);
-  return v != nullptr;
+  const Id id = Lookup(name, VarType::Numeric);
+  if (id != kNone) cells_[id].num = ToSingle(value);
+  return id != kNone;
 }
 
 const std::string* VariableStore::GetString(std::string_view name) const {
-  const Var* v = Lookup(name, VarType::String);
-  return v ? &v->str : nullptr;
+  const Id id = Lookup(name, VarType::String);
+  return id != kNone ? &rest_[id].str : nullptr;
 }
 
 bool VariableStore::SetStringValue(std::string_view name, std::string_view text) {
-  Var* v = Lookup(name, VarType::String);
-  if (v) v->str.assign(text.substr(0, kStringLimit));
-  return v != nullptr;
+  const Id id = Lookup(name, VarType::String);
+  if (id != kNone) rest_[id].str.assign(text.substr(0, kStringLimit));
+  return id != kNone;
 }
 
 const std::string* VariableStore::GetLongString(std::string_view name) const {
-  const Var* v = Lookup(name, VarType::LongString);
-  return v ? &v->lstr : nullptr;
+  const Id id = Lookup(name, VarType::LongString);
+  return id != kNone ? &rest_[id].lstr : nullptr;
 }
 
 bool VariableStore::SetLongStringValue(std::string_view name, std::string_view text) {
-  Var* v = Lookup(name, VarType::LongString);
-  if (v) v->lstr.assign(text.substr(0, kLongStringLimit));
-  return v != nullptr;
+  const Id id = Lookup(name, VarType::LongString);
+  if (id != kNone) rest_[id].lstr.assign(text.substr(0, kLongStringLimit));
+  return id != kNone;
 }
 
 // Integers and file slots: the same last-read / write-all rules on a 32-bit field.
 template <int32_t VariableStore::Var::*Field>
 bool VariableStore::GetScalar(std::string_view name, VarType table, int32_t& out) const {
-  const Var* v = Lookup(name, table);
-  out = v ? v->*Field : 0;
-  return v != nullptr;
+  const Id id = Lookup(name, table);
+  out = id != kNone ? rest_[id].*Field : 0;
+  return id != kNone;
 }
 
 template <int32_t VariableStore::Var::*Field>
 bool VariableStore::SetScalar(std::string_view name, VarType table, int32_t value) {
-  Var* v = Lookup(name, table);
-  if (v) v->*Field = value;
-  return v != nullptr;
+  const Id id = Lookup(name, table);
+  if (id != kNone) rest_[id].*Field = value;
+  return id != kNone;
 }
 
 bool VariableStore::GetIntegerValue(std::string_view name, int32_t& out) const {
@@ -151,12 +150,12 @@ void AppendQuoted(std::string& out, const std::string& s) {
 
 std::string VariableStore::Dump() const {
   std::string out;
-  for (Id id = 0; id < vars_.size(); ++id) {
-    const Var& v = vars_[id];
+  for (Id id = 0; id < cells_.size(); ++id) {
+    const Var& v = rest_[id];
     out += *names_[id];
     out += " = ";
-    switch (v.newest) {
-      case VarType::Numeric: out += FormatG9(v.num); break;
+    switch (cells_[id].newest) {
+      case VarType::Numeric: out += FormatG9(cells_[id].num); break;
       case VarType::String: AppendQuoted(out, v.str); break;
       case VarType::LongString: AppendQuoted(out, v.lstr); break;
       case VarType::Integer: out += std::to_string(v.integer); break;

@@ -13,7 +13,7 @@
 
 namespace oz {
 
-enum class VarType : int32_t { None = 0, Numeric = 1, String = 2, File = 3, LongString = 4, Integer = 5 };
+enum class VarType : uint8_t { None = 0, Numeric = 1, String = 2, File = 3, LongString = 4, Integer = 5 };
 
 inline constexpr size_t kStringLimit = 254;
 inline constexpr size_t kLongStringLimit = 32765;
@@ -37,7 +37,7 @@ class VariableStore {
   static constexpr Id kNone = UINT32_MAX;
 
   void Clear();
-  size_t size() const { return vars_.size(); }
+  size_t size() const { return cells_.size(); }
 
   // Appends a record of `type` for `name` (re-initialising that table's value).
   // False when the store is full.
@@ -48,21 +48,21 @@ class VariableStore {
 
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
-  VarType TypeOf(Id id) const { return id == kNone ? VarType::None : vars_[id].newest; }
+  VarType TypeOf(Id id) const { return id == kNone ? VarType::None : cells_[id].newest; }
 
   // Numeric table.  Values are single precision.
-  bool HasNumeric(Id id) const { return id != kNone && (vars_[id].present & Bit(VarType::Numeric)); }
-  float Numeric(Id id) const { return vars_[id].num; }
-  void SetNumeric(Id id, float v) { vars_[id].num = v; }
+  bool HasNumeric(Id id) const { return id != kNone && (cells_[id].present & Bit(VarType::Numeric)); }
+  float Numeric(Id id) const { return cells_[id].num; }
+  void SetNumeric(Id id, float v) { cells_[id].num = v; }
   bool GetNumericValue(std::string_view name, float& out) const;
   bool SetNumericValue(std::string_view name, double v);
 
   // String table (values cut at 254 characters).
-  bool HasString(Id id) const { return id != kNone && (vars_[id].present & Bit(VarType::String)); }
-  const std::string& String(Id id) const { return vars_[id].str; }
-  void SetString(Id id, std::string_view text) { vars_[id].str.assign(text.substr(0, kStringLimit)); }
+  bool HasString(Id id) const { return id != kNone && (cells_[id].present & Bit(VarType::String)); }
+  const std::string& String(Id id) const { return rest_[id].str; }
+  void SetString(Id id, std::string_view text) { rest_[id].str.assign(text.substr(0, kStringLimit)); }
   void AppendString(Id id, std::string_view text) {
-    std::string& s = vars_[id].str;
+    std::string& s = rest_[id].str;
     s.append(text.substr(0, kStringLimit - s.size()));
   }
   const std::string* GetString(std::string_view name) const;
@@ -84,10 +84,14 @@ class VariableStore {
  private:
   static constexpr uint8_t Bit(VarType t) { return uint8_t(1u << int(t)); }
 
-  struct Var {
+  // What the run loop reads and writes most, packed eight bytes to a name.
+  struct Cell {
+    float num = 0.0f;
     VarType newest = VarType::None;
     uint8_t present = 0;  // tables holding a record of this name
-    float num = 0.0f;
+  };
+  // The rest of a name's values.
+  struct Var {
     int32_t integer = 0;
     int32_t file = 0;
     std::string str;
@@ -103,11 +107,12 @@ class VariableStore {
   bool GetScalar(std::string_view name, VarType table, int32_t& out) const;
   template <int32_t Var::*Field>
   bool SetScalar(std::string_view name, VarType table, int32_t value);
-  const Var* Lookup(std::string_view name, VarType table) const;
-  Var* Lookup(std::string_view name, VarType table);
+  // The name's place when `table` holds a record of it; kNone otherwise.
+  Id Lookup(std::string_view name, VarType table) const;
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
-  std::vector<Var> vars_;
+  std::vector<Cell> cells_;  // by Id
+  std::vector<Var> rest_;    // by Id
   std::vector<const std::string*> names_;  // by Id: the index's key
 };
 

@@ -144,7 +144,16 @@ void Interpreter::RunLoop() {
   const uint64_t resets = resets_;
   // The line number stays in a register while lines run in place; handlers,
   // the host and reports read and move it through the run state.
+  // `at` follows it to the line's statement, one step at a time; a jump
+  // seeks it, and a line outside the script leaves it anywhere valid (the
+  // loop returns before reading it).
   int32_t line = s.currentLine;
+  const Statement* at = lines;
+  const auto seek = [&](int32_t to) {
+    line = to;
+    at = uint32_t(to) <= last ? lines + to : lines;
+  };
+  seek(line);
   for (;;) {
     if (uint32_t(line) > last) {
       s.currentLine = line;
@@ -164,14 +173,15 @@ void Interpreter::RunLoop() {
       if (look == LookUp::Pump) {
         host_.ProcessPendingEvents();
         if (resets_ != resets || s.stop) return;
-        line = s.currentLine;
+        seek(s.currentLine);
       }
     }
 
-    const Statement* st = lines + line;
+    const Statement* st = at;
     if (s.skip) {
       if (!st->endsSkip) {
         ++line;
+        ++at;
         continue;
       }
       s.skip = false;
@@ -213,23 +223,23 @@ void Interpreter::RunLoop() {
           }
           if (!holds) goto done;
           if (f.form == IfForm::Jump) {
-            line = f.jump;
+            seek(f.jump);
             goto done;
           }
           st = f.tail;
           continue;
         }
         case LineOp::Jump:
-          line = f.jump;
+          seek(f.jump);
           goto done;
         case LineOp::Gosub:
           if (!returnStack_.Push(line)) break;
-          line = f.jump;
+          seek(f.jump);
           goto done;
         case LineOp::Return: {
           int32_t back;
           if (!returnStack_.Pop(back)) break;
-          line = back;
+          seek(back);
           goto done;
         }
         case LineOp::Next: {
@@ -238,7 +248,7 @@ void Interpreter::RunLoop() {
           if (f.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) break;
           e.value = StepCounter(e);
           vars_.SetNumeric(e.id, float(e.value));
-          line = e.forLine;
+          seek(e.forLine);
           goto done;
         }
         case LineOp::SetElement: {
@@ -261,7 +271,7 @@ void Interpreter::RunLoop() {
       result = !st->handler                          ? Ok()
                : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
                                                     : st->handler(*this, *st);
-      line = s.currentLine;
+      seek(s.currentLine);
     handled:
       if (result.ok() && !attention_) break;
 
@@ -280,6 +290,7 @@ void Interpreter::RunLoop() {
     }
   done:
     ++line;
+    ++at;
   }
 }
 
