@@ -204,6 +204,7 @@ void Describe(Interpreter& m, const Statement& st, const IfCache& c) {
   f.form = c.form == IfCache::Form::Block ? IfForm::Block : c.jumpTo >= 0 ? IfForm::Jump : IfForm::Tail;
   f.jump = c.jumpTo;
   f.tail = c.tail;
+  if (f.form == IfForm::Block) f.blockEnd = m.program().BlockEndAfter(m.state().currentLine);
   f.op = LineOp::If;
   st.fast = f;
 }
@@ -269,6 +270,7 @@ Status CmdElse(Interpreter& m, const Statement& st) {
   RunState& s = m.state();
   s.skip = !s.elseFlag;
   st.fast.op = LineOp::Else;
+  st.fast.blockEnd = m.program().BlockEndAfter(s.currentLine);
   return Ok();
 }
 

@@ -8,7 +8,8 @@ namespace oz {
 
 void VariableStore::Clear() {
   index_.clear();
-  cells_.clear();
+  kinds_.clear();
+  nums_.clear();
   rest_.clear();
   names_.clear();
 }
@@ -17,22 +18,23 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
   auto it = index_.find(name);
   Id id;
   if (it == index_.end()) {
-    if (cells_.size() >= kMaxVariables) return false;
-    id = Id(cells_.size());
+    if (kinds_.size() >= kMaxVariables) return false;
+    id = Id(kinds_.size());
     auto [pos, inserted] = index_.emplace(std::string(name), id);
     (void)inserted;
-    cells_.emplace_back();
+    kinds_.emplace_back();
+    nums_.emplace_back(0.0f);
     rest_.emplace_back();
     names_.push_back(&pos->first);
   } else {
     id = it->second;
   }
-  Cell& c = cells_[id];
+  Kind& k = kinds_[id];
   Var& v = rest_[id];
-  c.newest = type;
-  c.present |= Bit(type);
+  k.newest = type;
+  k.present |= Bit(type);
   switch (type) {
-    case VarType::Numeric: c.num = 0.0f; break;
+    case VarType::Numeric: nums_[id] = 0.0f; break;
     case VarType::String: v.str.clear(); break;
     case VarType::LongString: v.lstr.clear(); break;
     case VarType::Integer: v.integer = 0; break;
@@ -43,9 +45,10 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
 }
 
 void VariableStore::Reserve(size_t more) {
-  const size_t want = std::min(cells_.size() + more, kMaxVariables);
-  if (want <= cells_.capacity()) return;
-  cells_.reserve(want);
+  const size_t want = std::min(kinds_.size() + more, kMaxVariables);
+  if (want <= kinds_.capacity()) return;
+  kinds_.reserve(want);
+  nums_.reserve(want);
   rest_.reserve(want);
   names_.reserve(want);
   index_.reserve(want);
@@ -60,18 +63,18 @@ VarType VariableStore::TypeOf(std::string_view name) const { return TypeOf(Find(
 
 VariableStore::Id VariableStore::Lookup(std::string_view name, VarType table) const {
   const Id id = Find(name);
-  return id != kNone && (cells_[id].present & Bit(table)) ? id : kNone;
+  return id != kNone && (kinds_[id].present & Bit(table)) ? id : kNone;
 }
 
 bool VariableStore::GetNumericValue(std::string_view name, float& out) const {
   const Id id = Lookup(name, VarType::Numeric);
-  out = id != kNone ? cells_[id].num : 0.0f;
+  out = id != kNone ? nums_[id] : 0.0f;
   return id != kNone;
 }
 
 bool VariableStore::SetNumericValue(std::string_view name, double value) {
   const Id id = Lookup(name, VarType::Numeric);
-  if (id != kNone) cells_[id].num = ToSingle(value);
+  if (id != kNone) nums_[id] = ToSingle(value);
   return id != kNone;
 }
 
@@ -150,12 +153,12 @@ void AppendQuoted(std::string& out, const std::string& s) {
 
 std::string VariableStore::Dump() const {
   std::string out;
-  for (Id id = 0; id < cells_.size(); ++id) {
+  for (Id id = 0; id < kinds_.size(); ++id) {
     const Var& v = rest_[id];
     out += *names_[id];
     out += " = ";
-    switch (cells_[id].newest) {
-      case VarType::Numeric: out += FormatG9(cells_[id].num); break;
+    switch (kinds_[id].newest) {
+      case VarType::Numeric: out += FormatG9(nums_[id]); break;
       case VarType::String: AppendQuoted(out, v.str); break;
       case VarType::LongString: AppendQuoted(out, v.lstr); break;
       case VarType::Integer: out += std::to_string(v.integer); break;

@@ -37,7 +37,7 @@ class VariableStore {
   static constexpr Id kNone = UINT32_MAX;
 
   void Clear();
-  size_t size() const { return cells_.size(); }
+  size_t size() const { return kinds_.size(); }
 
   // Appends a record of `type` for `name` (re-initialising that table's value).
   // False when the store is full.
@@ -48,17 +48,17 @@ class VariableStore {
 
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
-  VarType TypeOf(Id id) const { return id == kNone ? VarType::None : cells_[id].newest; }
+  VarType TypeOf(Id id) const { return id == kNone ? VarType::None : kinds_[id].newest; }
 
   // Numeric table.  Values are single precision.
-  bool HasNumeric(Id id) const { return id != kNone && (cells_[id].present & Bit(VarType::Numeric)); }
-  float Numeric(Id id) const { return cells_[id].num; }
-  void SetNumeric(Id id, float v) { cells_[id].num = v; }
+  bool HasNumeric(Id id) const { return id != kNone && (kinds_[id].present & Bit(VarType::Numeric)); }
+  float Numeric(Id id) const { return nums_[id]; }
+  void SetNumeric(Id id, float v) { nums_[id] = v; }
   bool GetNumericValue(std::string_view name, float& out) const;
   bool SetNumericValue(std::string_view name, double v);
 
   // String table (values cut at 254 characters).
-  bool HasString(Id id) const { return id != kNone && (cells_[id].present & Bit(VarType::String)); }
+  bool HasString(Id id) const { return id != kNone && (kinds_[id].present & Bit(VarType::String)); }
   const std::string& String(Id id) const { return rest_[id].str; }
   void SetString(Id id, std::string_view text) { rest_[id].str.assign(text.substr(0, kStringLimit)); }
   void AppendString(Id id, std::string_view text) {
@@ -84,9 +84,10 @@ class VariableStore {
  private:
   static constexpr uint8_t Bit(VarType t) { return uint8_t(1u << int(t)); }
 
-  // What the run loop reads and writes most, packed eight bytes to a name.
-  struct Cell {
-    float num = 0.0f;
+  // What the run loop reads most: the newest type and the tables, two bytes
+  // to a name.  Numeric values live in an array of their own, so that
+  // storing one never shares a word with the type a later line checks.
+  struct Kind {
     VarType newest = VarType::None;
     uint8_t present = 0;  // tables holding a record of this name
   };
@@ -111,7 +112,8 @@ class VariableStore {
   Id Lookup(std::string_view name, VarType table) const;
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
-  std::vector<Cell> cells_;  // by Id
+  std::vector<Kind> kinds_;  // by Id
+  std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id
   std::vector<const std::string*> names_;  // by Id: the index's key
 };

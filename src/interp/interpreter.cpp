@@ -144,16 +144,17 @@ void Interpreter::RunLoop() {
   const uint64_t resets = resets_;
   // The line number stays in a register while lines run in place; handlers,
   // the host and reports read and move it through the run state.
-  // `at` follows it to the line's statement, one step at a time; a jump
-  // seeks it, and a line outside the script leaves it anywhere valid (the
-  // loop returns before reading it).
   int32_t line = s.currentLine;
-  const Statement* at = lines;
-  const auto seek = [&](int32_t to) {
-    line = to;
-    at = uint32_t(to) <= last ? lines + to : lines;
+  // Passes over the lines before `to`, an ELSE or ENDIF, at once, counting
+  // them as the loop would one by one; false when letting events through or
+  // the line limit falls among them, and the loop must step over them.
+  const auto passOver = [&](int32_t to) {
+    const uint32_t passed = uint32_t(to - line - 1);
+    if (to < 0 || passed >= countdown_) return false;
+    countdown_ -= passed;
+    line = to - 1;
+    return true;
   };
-  seek(line);
   for (;;) {
     if (uint32_t(line) > last) {
       s.currentLine = line;
@@ -173,15 +174,14 @@ void Interpreter::RunLoop() {
       if (look == LookUp::Pump) {
         host_.ProcessPendingEvents();
         if (resets_ != resets || s.stop) return;
-        seek(s.currentLine);
+        line = s.currentLine;
       }
     }
 
-    const Statement* st = at;
+    const Statement* st = lines + line;
     if (s.skip) {
       if (!st->endsSkip) {
         ++line;
-        ++at;
         continue;
       }
       s.skip = false;
@@ -197,7 +197,8 @@ void Interpreter::RunLoop() {
         case LineOp::Nothing:
           goto done;
         case LineOp::Else:
-          s.skip = !s.elseFlag;
+          if (s.elseFlag) s.skip = false;
+          else if (!passOver(f.blockEnd)) s.skip = true;
           goto done;
         case LineOp::Let: {
           float v;
@@ -217,29 +218,33 @@ void Interpreter::RunLoop() {
           bool holds = false;
           if (!IfHolds(f, vars_, holds)) break;
           if (f.form == IfForm::Block) {
-            if (holds) s.elseFlag = false;
-            else s.elseFlag = s.skip = true;
+            if (holds) {
+              s.elseFlag = false;
+            } else {
+              s.elseFlag = true;
+              if (!passOver(f.blockEnd)) s.skip = true;
+            }
             goto done;
           }
           if (!holds) goto done;
           if (f.form == IfForm::Jump) {
-            seek(f.jump);
+            line = f.jump;
             goto done;
           }
           st = f.tail;
           continue;
         }
         case LineOp::Jump:
-          seek(f.jump);
+          line = f.jump;
           goto done;
         case LineOp::Gosub:
           if (!returnStack_.Push(line)) break;
-          seek(f.jump);
+          line = f.jump;
           goto done;
         case LineOp::Return: {
           int32_t back;
           if (!returnStack_.Pop(back)) break;
-          seek(back);
+          line = back;
           goto done;
         }
         case LineOp::Next: {
@@ -248,7 +253,7 @@ void Interpreter::RunLoop() {
           if (f.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) break;
           e.value = StepCounter(e);
           vars_.SetNumeric(e.id, float(e.value));
-          seek(e.forLine);
+          line = e.forLine;
           goto done;
         }
         case LineOp::SetElement: {
@@ -271,7 +276,7 @@ void Interpreter::RunLoop() {
       result = !st->handler                          ? Ok()
                : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
                                                     : st->handler(*this, *st);
-      seek(s.currentLine);
+      line = s.currentLine;
     handled:
       if (result.ok() && !attention_) break;
 
@@ -290,7 +295,6 @@ void Interpreter::RunLoop() {
     }
   done:
     ++line;
-    ++at;
   }
 }
 

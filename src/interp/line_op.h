@@ -52,6 +52,7 @@ struct LineOperands {
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
   float leftValue = 0.0f, rightValue = 0.0f;
   int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
+  int32_t blockEnd = -1;            // block If, Else: where passing over lines stops
   const Statement* tail = nullptr;  // If's THEN statement
   const ExprCode* expr = nullptr;   // LetExpr
   const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it

@@ -1,5 +1,7 @@
 #include "interp/program.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "interp/dispatch.h"
 
@@ -36,6 +38,13 @@ void Program::Load(std::string_view text) {
 std::string_view Program::Raw(int i) const {
   if (i < 0 || size_t(i) >= lines_.size()) return {};
   return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);
+}
+
+int32_t Program::BlockEndAfter(int32_t line) const {
+  for (int32_t i = std::max(line + 1, 0); i < lineCount_; ++i) {
+    if (statements_[size_t(i)].endsSkip) return i;
+  }
+  return -1;
 }
 
 size_t Program::WholeLength(int i) const {

@@ -74,6 +74,10 @@ class Program {
   // found.  -1 if there is none.
   int32_t FindHead(std::string_view keyword, std::string_view name);
 
+  // The first line after `line` that ends the passing-over of a false block
+  // IF (an ELSE or ENDIF), or -1 when none follows.
+  int32_t BlockEndAfter(int32_t line) const;
+
   // Lines 0 to LineCount() as the loop executes them; the last is the empty
   // line one past the end.
   const Statement* Lines() const { return statements_.data(); }
