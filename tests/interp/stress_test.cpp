@@ -108,8 +108,12 @@ TEST(Stress, TheLineLimitStopsAtTheSameLineWhereverItFalls) {
   const std::string plain = "DEFNUM n\nLABEL top\nn = n + 1\nGOTO top\n";
   const std::string noSleep = "NOSLEEP 1\n" + plain;
   const std::string elements = "DEFNUM n\nDEFNUM a[5000]\nLABEL top\nn = n + 1\nGOTO top\n";
+  // A false block IF passes over three lines, and a true one's ELSE over one.
+  const std::string passed =
+      "DEFNUM n\nLABEL top\nIF n = 100000\n' one\n' two\n' three\nELSE\nn = n + 1\nENDIF\nGOTO top\n";
+  const std::string elsePassed = "DEFNUM n\nLABEL top\nIF n > -1\nn = n + 1\nELSE\n' one\nENDIF\nGOTO top\n";
   const struct {
-    const std::string& script;
+    std::string script;
     uint64_t limit;
     int line;
     float n;
@@ -118,6 +122,9 @@ TEST(Stress, TheLineLimitStopsAtTheSameLineWhereverItFalls) {
       {plain, 4096, 3, 2047},   {plain, 4097, 4, 2048},   {plain, 12289, 4, 6144},   {noSleep, 2, 3, 0},
       {noSleep, 4096, 5, 2047}, {elements, 5001, 2, 0},   {elements, 5002, 3, 0},    {elements, 5003, 4, 0},
       {elements, 9100, 5, 2049},
+      {passed, 4, 5, 0},          {passed, 5, 6, 0},          {passed, 4096, 9, 512},    {passed, 4097, 10, 512},
+      {passed, 4098, 3, 512},     {passed, 8193, 10, 1024},   {"NOSLEEP 1\n" + passed, 9, 10, 1},
+      {elsePassed, 4096, 5, 683}, {elsePassed, 4097, 6, 683}, {elsePassed, 4098, 7, 683},
   };
   for (const auto& c : cases) {
     oz::test::ScriptRun run;
