@@ -107,11 +107,12 @@ struct ArrayOperands {
 };
 
 // A numeric array line whose element was there, for the loop to run in place.
-void Describe(const Statement& st, const ArrayOperands& a, LineOp op) {
+void Describe(const Statement& st, const VariableStore& vars, const ArrayOperands& a, LineOp op) {
   const ElementCache& c = *a.cache;
   LineOperands f;
+  f.kinds = vars.KindChanges();
   if (c.indexIsName) {
-    if (c.index.id == VariableStore::kNone) return;
+    if (!vars.HasNumeric(c.index.id)) return;
     f.left = c.index.id;
   } else {
     f.leftConst = true;
@@ -149,7 +150,7 @@ Status CmdSetNumDim(Interpreter& m, const Statement& st) {
   VariableStore& vars = m.vars();
   if (vars.HasNumeric(a.element)) {
     vars.SetNumeric(a.element, vars.Numeric(a.value));
-    if (st.fast.op == LineOp::Call) Describe(st, a, LineOp::SetElement);
+    Describe(st, vars, a, LineOp::SetElement);
   }
   return Ok();
 }
@@ -161,7 +162,7 @@ Status CmdGetNumDim(Interpreter& m, const Statement& st) {
   const bool found = vars.HasNumeric(a.element);
   if (!found && !a.indexDeclared) return Status::Silent();
   vars.SetNumeric(a.value, found ? vars.Numeric(a.element) : 0.0f);
-  if (found && st.fast.op == LineOp::Call) Describe(st, a, LineOp::GetElement);
+  if (found) Describe(st, vars, a, LineOp::GetElement);
   return Ok();
 }
 

@@ -254,15 +254,16 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
 }
 
 // A numeric assignment, for the loop to run in place: "x = y", "x = 5" and
-// "x = y op z" with op one of + - * / % between variables already found and
-// numbers; any other expression through the evaluator.
-void Describe(const Statement& st, const ExprCode& e, VariableStore::Id target) {
+// "x = y op z" with op one of + - * / % between numeric variables already
+// found and numbers; any other expression through the evaluator.
+void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e, VariableStore::Id target) {
   LineOperands f;
   f.target = target;
+  f.kinds = vars.KindChanges();
   const std::vector<ExprInstr>& code = e.code;
   if (e.shape == ExprCode::Shape::General) {
     if (code.size() == 1 && code[0].code == OpCode(ExprOp::Const, From::Const)) {
-      f.op = LineOp::Let;
+      f.op = LineOp::LetCopy;
       f.leftConst = true;
       f.leftValue = code[0].value;
     } else {
@@ -272,23 +273,23 @@ void Describe(const Statement& st, const ExprCode& e, VariableStore::Id target) 
     st.fast = f;
     return;
   }
-  if (code[0].id == VariableStore::kNone) return;
+  if (!vars.HasNumeric(code[0].id)) return;
   f.left = code[0].id;
+  f.op = LineOp::LetCopy;
   if (e.shape == ExprCode::Shape::VarOp) {
     const ExprInstr& b = code[1];
-    if (b.from == From::Var && b.id == VariableStore::kNone) return;
+    if (b.from == From::Var && !vars.HasNumeric(b.id)) return;
     f.rightConst = b.from == From::Const;
     f.rightValue = b.value;
     f.right = b.id;
     switch (b.op) {
-      case ExprOp::Add: f.let = LetOp::Add; break;
-      case ExprOp::Sub: f.let = LetOp::Sub; break;
-      case ExprOp::Mul: f.let = LetOp::Mul; break;
-      case ExprOp::Div: f.let = LetOp::Div; break;
-      default: f.let = LetOp::Mod; break;
+      case ExprOp::Add: f.op = LineOp::LetAdd; break;
+      case ExprOp::Sub: f.op = LineOp::LetSub; break;
+      case ExprOp::Mul: f.op = LineOp::LetMul; break;
+      case ExprOp::Div: f.op = LineOp::LetDiv; break;
+      default: f.op = LineOp::LetMod; break;
     }
   }
-  f.op = LineOp::Let;
   st.fast = f;
 }
 
@@ -322,7 +323,7 @@ Status CmdAssign(Interpreter& m, const Statement& st) {
         if (Status failed = m.Evaluate(*c.tree, v); !failed) return failed;
       }
       vars.SetNumeric(id, v);
-      if (st.fast.op == LineOp::Call) Describe(st, *c.tree, id);
+      Describe(st, vars, *c.tree, id);
       return Ok();
     }
     case VarType::String:

@@ -84,6 +84,7 @@ struct SimpleCondition {
       case CompareOp::Greater: f.cmp = CmpOp::Greater; break;
       default: return false;
     }
+    f.kinds = vars.KindChanges();
     f.left = left.id;
     f.rightConst = rightIsNumber;
     f.rightValue = number;
@@ -239,7 +240,7 @@ Status CmdIf(Interpreter& m, const Statement& st) {
     if (!c.condition.EvaluateInLine(m.vars(), t)) {
       if (Status r = c.condition.Evaluate(m, t); !r) return r;
     }
-    if (st.fast.op == LineOp::Call) Describe(m, st, c);
+    Describe(m, st, c);
     if (c.form == IfCache::Form::Single) {
       if (t == Truth::True) {
         if (c.jumpTo >= 0) s.currentLine = c.jumpTo;

@@ -8,6 +8,7 @@ namespace oz {
 
 void VariableStore::Clear() {
   index_.clear();
+  ++kindChanges_;
   kinds_.clear();
   nums_.clear();
   rest_.clear();
@@ -17,7 +18,9 @@ void VariableStore::Clear() {
 bool VariableStore::Declare(std::string_view name, VarType type) {
   auto it = index_.find(name);
   Id id;
+  bool fresh = false;
   if (it == index_.end()) {
+    fresh = true;
     if (kinds_.size() >= kMaxVariables) return false;
     id = Id(kinds_.size());
     auto [pos, inserted] = index_.emplace(std::string(name), id);
@@ -31,6 +34,8 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
   }
   Kind& k = kinds_[id];
   Var& v = rest_[id];
+  // A new name changes nothing that was checked before.
+  if (!fresh && (k.newest != type || !(k.present & Bit(type)))) ++kindChanges_;
   k.newest = type;
   k.present |= Bit(type);
   switch (type) {

@@ -46,6 +46,12 @@ class VariableStore {
   // Room for `more` names beyond those there are (an array about to be declared).
   void Reserve(size_t more);
 
+  // Counts declarations that changed the newest type or the tables of a
+  // name already there (and clears).  While it stays the same, every name
+  // found before has the kind it had: code that checked kinds once may rely
+  // on them until it changes.
+  uint32_t KindChanges() const { return kindChanges_; }
+
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
   VarType TypeOf(Id id) const { return id == kNone ? VarType::None : kinds_[id].newest; }
@@ -112,6 +118,7 @@ class VariableStore {
   Id Lookup(std::string_view name, VarType table) const;
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
+  uint32_t kindChanges_ = 0;
   std::vector<Kind> kinds_;  // by Id
   std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id

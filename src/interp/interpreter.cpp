@@ -200,14 +200,29 @@ void Interpreter::RunLoop() {
           if (s.elseFlag) s.skip = false;
           else if (!passOver(f.blockEnd)) s.skip = true;
           goto done;
-        case LineOp::Let: {
-          float v;
-          if (vars_.TypeOf(f.target) != VarType::Numeric || !LetValue(f, vars_, v)) break;
-          vars_.SetNumeric(f.target, v);
+        case LineOp::LetCopy:
+          if (vars_.KindChanges() != f.kinds) break;
+          vars_.SetNumeric(f.target, LeftOf(f, vars_));
           goto done;
-        }
+#define OZ_LET(name, operation)                                 \
+  case LineOp::name: {                                          \
+    if (vars_.KindChanges() != f.kinds) break;                  \
+    float l = vars_.Numeric(f.left);                            \
+    const float r = RightOf(f, vars_);                          \
+    operation;                                                  \
+    vars_.SetNumeric(f.target, l);                              \
+    goto done;                                                  \
+  }
+        // + - * / in single precision give exactly the double result
+        // rounded to single, as the expression evaluator computes them.
+        OZ_LET(LetAdd, l += r)
+        OZ_LET(LetSub, l -= r)
+        OZ_LET(LetMul, l *= r)
+        OZ_LET(LetDiv, l /= r)
+        OZ_LET(LetMod, if (!ModuloOf(l, r, l)) break)
+#undef OZ_LET
         case LineOp::LetExpr: {
-          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          if (vars_.KindChanges() != f.kinds) break;
           lineText_ = &st->text;
           float v;
           result = Evaluate(*f.expr, v);
@@ -215,8 +230,8 @@ void Interpreter::RunLoop() {
           goto handled;
         }
         case LineOp::If: {
-          bool holds = false;
-          if (!IfHolds(f, vars_, holds)) break;
+          if (vars_.KindChanges() != f.kinds) break;
+          const bool holds = Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_));
           if (f.form == IfForm::Block) {
             if (holds) {
               s.elseFlag = false;
@@ -257,14 +272,14 @@ void Interpreter::RunLoop() {
           goto done;
         }
         case LineOp::SetElement: {
-          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          if (vars_.KindChanges() != f.kinds) break;
           const VariableStore::Id element = KnownElement(f, vars_);
           if (element == VariableStore::kNone) break;
           vars_.SetNumeric(element, vars_.Numeric(f.target));
           goto done;
         }
         case LineOp::GetElement: {
-          if (vars_.TypeOf(f.target) != VarType::Numeric) break;
+          if (vars_.KindChanges() != f.kinds) break;
           const VariableStore::Id element = KnownElement(f, vars_);
           if (element == VariableStore::kNone) break;
           vars_.SetNumeric(f.target, vars_.Numeric(element));

@@ -2,13 +2,13 @@
 // their handler.
 //
 // A handler that finds its line to be one of these shapes, with every
-// variable it names already found in the store, describes the line here on
-// that visit.  From then on the loop runs the line in place, and calls the
-// handler again whenever the shape's guard fails (a variable declared again
-// with another type, a zero divisor, an empty FOR stack, a full GOSUB
-// stack...): the handler stays the one place where a command's rules,
-// checks and messages live, and the loop only repeats the handler's own
-// fast path on slots it has already resolved.
+// variable it names already found in the store, describes the line here
+// whenever it runs it.  From then on the loop runs the line in place, and
+// calls the handler again whenever the shape's guard fails (a declaration
+// changed the kind of some variable, a zero divisor, an empty FOR stack, a
+// full GOSUB stack...): the handler stays the one place where a command's
+// rules, checks and messages live, and the loop only repeats the handler's
+// own fast path on slots it has already resolved.
 #pragma once
 
 #include <cstdint>
@@ -22,22 +22,22 @@ namespace oz {
 struct Statement;
 
 enum class LineOp : uint8_t {
-  Call,      // call the handler
-  Nothing,   // LABEL, ENDIF: the loop has nothing to do
-  Else,      // ELSE: pass over what follows unless the IF was false
-  Let,       // numeric target = left [op right], from slots or constants
-  LetExpr,   // numeric target = any other expression
-  If,        // a numeric comparison: block IF, THEN GOTO, or THEN statement
-  Jump,      // GOTO to a label that exists
-  Gosub,     // GOSUB to a SUB that exists
+  Call,     // call the handler
+  Nothing,  // LABEL, ENDIF: the loop has nothing to do
+  Else,     // ELSE: pass over what follows unless the IF was false
+  // Numeric target = left, or left op right, with `left` a variable (a
+  // number too for LetCopy) and `right` a variable or a number.
+  LetCopy, LetAdd, LetSub, LetMul, LetDiv, LetMod,
+  LetExpr,     // numeric target = any other expression
+  If,          // a numeric comparison: block IF, THEN GOTO, or THEN statement
+  Jump,        // GOTO to a label that exists
+  Gosub,       // GOSUB to a SUB that exists
   Return,
   Next,
   SetElement,  // SETNUMDIM a.i = v, with the element found before
   GetElement,  // GETNUMDIM v = a.i, likewise
 };
 
-// Let's operator; Copy takes the left operand alone.
-enum class LetOp : uint8_t { Copy, Add, Sub, Mul, Div, Mod };
 // If's comparison; the only ones that decide between two numbers.
 enum class CmpOp : uint8_t { Equal, NotEqual, Less, Greater };
 // What If does when the comparison holds (block IF: also when it does not).
@@ -45,10 +45,12 @@ enum class IfForm : uint8_t { Block, Jump, Tail };
 
 struct LineOperands {
   LineOp op = LineOp::Call;
-  LetOp let = LetOp::Copy;
   CmpOp cmp = CmpOp::Equal;
   IfForm form = IfForm::Block;
   bool leftConst = false, rightConst = false;
+  // The store's KindChanges() when the variables below were checked: the
+  // Let, LetExpr, If and element shapes hold while it stays the same.
+  uint32_t kinds = 0;
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
   float leftValue = 0.0f, rightValue = 0.0f;
   int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
@@ -63,59 +65,30 @@ struct LineOperands {
   const std::vector<VariableStore::Id>* elements = nullptr;
 };
 
-// Let's value from its operands, in single precision as the expression
-// evaluator computes it; false when the handler must run instead (an operand
-// that is no longer numeric, a zero divisor of %).
-inline bool LetValue(const LineOperands& f, const VariableStore& vars, float& out) {
-  float l, r;
-  if (f.leftConst) l = f.leftValue;
-  else if (vars.HasNumeric(f.left)) l = vars.Numeric(f.left);
-  else return false;
-  if (f.let == LetOp::Copy) {
-    out = l;
-    return true;
-  }
-  if (f.rightConst) r = f.rightValue;
-  else if (vars.HasNumeric(f.right)) r = vars.Numeric(f.right);
-  else return false;
-  switch (f.let) {
-    case LetOp::Add: out = l + r; return true;
-    case LetOp::Sub: out = l - r; return true;
-    case LetOp::Mul: out = l * r; return true;
-    case LetOp::Div: out = l / r; return true;
-    default: return ModuloOf(l, r, out);
-  }
+inline float LeftOf(const LineOperands& f, const VariableStore& vars) {
+  return f.leftConst ? f.leftValue : vars.Numeric(f.left);
+}
+inline float RightOf(const LineOperands& f, const VariableStore& vars) {
+  return f.rightConst ? f.rightValue : vars.Numeric(f.right);
 }
 
-// The element an array line names, when its index variable is numeric and
-// the element has been found before and is numeric; kNone otherwise.
+// The element an array line names, when the element has been found before
+// and is numeric; kNone otherwise.  The index variable's kind is guarded by
+// `kinds`.
 inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore& vars) {
-  int32_t i = f.index;
-  if (!f.leftConst) {
-    if (!vars.HasNumeric(f.left)) return VariableStore::kNone;
-    i = TruncToInt(vars.Numeric(f.left));
-  }
+  const int32_t i = f.leftConst ? f.index : TruncToInt(vars.Numeric(f.left));
   if (uint32_t(i) >= f.elements->size()) return VariableStore::kNone;
   const VariableStore::Id id = (*f.elements)[size_t(i)];
   return vars.HasNumeric(id) ? id : VariableStore::kNone;
 }
 
-// If's comparison; false when the handler must run instead (a side that is
-// no longer a numeric variable).
-inline bool IfHolds(const LineOperands& f, const VariableStore& vars, bool& out) {
-  if (vars.TypeOf(f.left) != VarType::Numeric) return false;
-  float r;
-  if (f.rightConst) r = f.rightValue;
-  else if (vars.TypeOf(f.right) == VarType::Numeric) r = vars.Numeric(f.right);
-  else return false;
-  const float l = vars.Numeric(f.left);
-  switch (f.cmp) {
-    case CmpOp::Equal: out = l == r; break;
-    case CmpOp::NotEqual: out = l != r; break;
-    case CmpOp::Less: out = l < r; break;
-    case CmpOp::Greater: out = l > r; break;
-  }
-  return true;
+// Whether `l op r` holds, without a branch on the operator: the two numbers
+// are equal (0), less (1), greater (2) or unordered (3, a NaN), and each
+// operator is the set of those outcomes it accepts.
+inline bool Compare(CmpOp op, float l, float r) {
+  static constexpr uint8_t kAccepts[] = {0b0001, 0b1110, 0b0010, 0b0100};  // = <> < >
+  const unsigned outcome = unsigned(l < r) | unsigned(l > r) << 1 | unsigned(l != l || r != r) * 3u;
+  return (kAccepts[unsigned(op)] >> outcome) & 1u;
 }
 
 }  // namespace oz

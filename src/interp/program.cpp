@@ -11,6 +11,7 @@ void Program::Clear() {
   text_.clear();
   lines_.clear();
   statements_.clear();
+  blockEnds_.clear();
   tails_.clear();
   heads_.clear();
   headsBuilt_ = false;
@@ -33,6 +34,9 @@ void Program::Load(std::string_view text) {
   lineCount_ = int(lines_.size());
   statements_.resize(lines_.size() + 1);
   for (size_t k = 0; k < lines_.size(); ++k) Make(statements_[k], Raw(int(k)));
+  blockEnds_.assign(lines_.size(), -1);
+  for (size_t k = lines_.size(); k-- > 1;)
+    blockEnds_[k - 1] = statements_[k].endsSkip ? int32_t(k) : blockEnds_[k];
 }
 
 std::string_view Program::Raw(int i) const {
@@ -41,10 +45,7 @@ std::string_view Program::Raw(int i) const {
 }
 
 int32_t Program::BlockEndAfter(int32_t line) const {
-  for (int32_t i = std::max(line + 1, 0); i < lineCount_; ++i) {
-    if (statements_[size_t(i)].endsSkip) return i;
-  }
-  return -1;
+  return line >= 0 && line < lineCount_ ? blockEnds_[size_t(line)] : -1;
 }
 
 size_t Program::WholeLength(int i) const {

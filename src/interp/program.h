@@ -95,6 +95,7 @@ class Program {
   std::vector<Span> lines_;
   int lineCount_ = 0;
   std::vector<Statement> statements_;  // LineCount()+1 entries, the last one empty
+  std::vector<int32_t> blockEnds_;     // by line: BlockEndAfter()
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.
   std::unordered_map<std::string, int32_t> heads_;
