@@ -75,6 +75,11 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
        "Error:String Variable not found!'y',line: 3", "x = \"\"\ny = 0\ni = 3\n"},
       {Lines({"DEFNUM x i", "FOR i = 1 TO 3", "x = i * 2 + 1", "IF i = 2 THEN DEFSTR x", "NEXT i"}), "", "x = \"\"\ni = 3\n"},
       {Lines({"DEFNUM i n", "FOR i = 1 TO 3", "IF i = 2 THEN DEFSTR n", "n = 7", "NEXT i"}), "", "i = 3\nn = \"\"\n"},
+      // Declared again with its own type: the same variable, its value 0 again.
+      {Lines({"DEFNUM x i", "FOR i = 1 TO 3", "x = x + 1", "IF i = 2 THEN DEFNUM x", "NEXT i"}), "", "x = 1\ni = 3\n"},
+      {Lines({"DEFNUM x i y", "FOR i = 1 TO 3", "x = y * 2", "IF i = 1 THEN DEFSTR y", "IF i = 2 THEN DEFNUM y", "y = i",
+              "NEXT i"}),
+       "", "x = 4\ni = 3\ny = 3\n"},
       {Lines({"DEFNUM i d r", "d = 2", "FOR i = 1 TO 3", "r = i % d", "d = d - 1", "NEXT i"}),
        "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 0\n"},
       {Lines({"DEFNUM a i n", "FOR i = 1 TO 3", "IF a = 0 THEN n = n + 1", "IF i = 2 THEN DEFSTR a", "NEXT i"}),
