@@ -155,11 +155,11 @@ void Interpreter::RunLoop() {
     line = to - 1;
     return true;
   };
+  // The loop checks that a line is inside the script only where it comes
+  // from a handler, the host or passing over lines: every other step ends
+  // at a line of the script or at the empty line past its end, which returns.
+  if (uint32_t(line) > last) return;
   for (;;) {
-    if (uint32_t(line) > last) {
-      s.currentLine = line;
-      return;
-    }
     // NOSLEEP lets the window's events through before every line.  Without
     // it they still get through every so often, so that a long computation
     // leaves its window painted and closable; the subroutines of events that
@@ -175,13 +175,17 @@ void Interpreter::RunLoop() {
         host_.ProcessPendingEvents();
         if (resets_ != resets || s.stop) return;
         line = s.currentLine;
+        if (uint32_t(line) > last) return;
       }
     }
 
     const Statement* st = lines + line;
     if (s.skip) {
       if (!st->endsSkip) {
-        ++line;
+        if (uint32_t(++line) > last) {
+          s.currentLine = line;
+          return;
+        }
         continue;
       }
       s.skip = false;
@@ -194,6 +198,9 @@ void Interpreter::RunLoop() {
       switch (f.op) {
         case LineOp::Call:
           break;
+        case LineOp::End:
+          s.currentLine = line + 1;
+          return;
         case LineOp::Nothing:
           goto done;
         case LineOp::Else:
@@ -285,6 +292,8 @@ void Interpreter::RunLoop() {
           vars_.SetNumeric(f.target, vars_.Numeric(element));
           goto done;
         }
+        default:  // every operation has its case: no range check before the jump
+          __builtin_unreachable();
       }
       s.currentLine = line;
       lineText_ = &st->text;
@@ -308,6 +317,12 @@ void Interpreter::RunLoop() {
       st = s.thenTail;
       s.thenTail = nullptr;
     }
+    // After a handler, which may have moved the line anywhere.
+    if (uint32_t(++line) > last) {
+      s.currentLine = line;
+      return;
+    }
+    continue;
   done:
     ++line;
   }

@@ -23,6 +23,7 @@ struct Statement;
 
 enum class LineOp : uint8_t {
   Call,     // call the handler
+  End,      // the empty line past the script's end: the loop returns
   Nothing,  // LABEL, ENDIF: the loop has nothing to do
   Else,     // ELSE: pass over what follows unless the IF was false
   // Numeric target = left, or left op right, with `left` a variable (a
@@ -82,13 +83,14 @@ inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore
   return vars.HasNumeric(id) ? id : VariableStore::kNone;
 }
 
-// Whether `l op r` holds, without a branch on the operator: the two numbers
-// are equal (0), less (1), greater (2) or unordered (3, a NaN), and each
-// operator is the set of those outcomes it accepts.
 inline bool Compare(CmpOp op, float l, float r) {
-  static constexpr uint8_t kAccepts[] = {0b0001, 0b1110, 0b0010, 0b0100};  // = <> < >
-  const unsigned outcome = unsigned(l < r) | unsigned(l > r) << 1 | unsigned(l != l || r != r) * 3u;
-  return (kAccepts[unsigned(op)] >> outcome) & 1u;
+  switch (op) {
+    case CmpOp::Equal: return l == r;
+    case CmpOp::NotEqual: return l != r;
+    case CmpOp::Less: return l < r;
+    case CmpOp::Greater: return l > r;
+  }
+  return false;
 }
 
 }  // namespace oz

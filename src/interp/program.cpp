@@ -17,6 +17,7 @@ void Program::Clear() {
   headsBuilt_ = false;
   lineCount_ = 0;
   statements_.resize(1);  // an empty program is one empty line
+  statements_.back().fast.op = LineOp::End;
 }
 
 void Program::Load(std::string_view text) {
@@ -32,7 +33,9 @@ void Program::Load(std::string_view text) {
     i = j + 1;
   }
   lineCount_ = int(lines_.size());
+  statements_.clear();
   statements_.resize(lines_.size() + 1);
+  statements_.back().fast.op = LineOp::End;
   for (size_t k = 0; k < lines_.size(); ++k) Make(statements_[k], Raw(int(k)));
   blockEnds_.assign(lines_.size(), -1);
   for (size_t k = lines_.size(); k-- > 1;)
