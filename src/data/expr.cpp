@@ -70,11 +70,21 @@ double Power(double l, double r) {
   return std::fmod(r, 2.0) != 0.0 ? -v : v;
 }
 
+// std::floor, by the conversion instruction where the value has a fraction
+// to drop (std::floor is a library call where the target has no rounding
+// instruction); zeros keep their sign.
+double Floor(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return v;  // 2^52: whole already, or NaN
+  const double t = double(int64_t(v));
+  if (t > v) return t - 1.0;
+  return t == 0.0 ? std::copysign(0.0, v) : t;
+}
+
 double Reduce(float x) {
   const float p = ToSingle(4.0 * std::atan(1.0));
   const float t = ToSingle(2.0 * double(p));
   if (x >= 0.0f && x < t) return x;
-  return ToSingle(double(x) - double(p) * 2.0 * std::floor(double(x) / double(t)));
+  return ToSingle(double(x) - double(p) * 2.0 * Floor(double(x) / double(t)));
 }
 
 // The text between the first "(" and the first ")" of the line, and the
@@ -171,6 +181,27 @@ struct Run {
         OZ_BINARY(Pow, l = ToSingle(Power(l, r)))
         OZ_BINARY(Exp10, l = ToSingle(double(l) * Power(10.0, r)))
         OZ_BINARY(Mod, if (!ModuloOf(l, r, l)) return ModuloByZero())
+        // The sign and ABS are exact in single precision, and the square
+        // root of a single rounded from double is its correctly rounded
+        // single root: the same values as the general path, without it.
+        case OpCode(ExprOp::Neg, From::None):
+          top = -top;
+          break;
+        case OpCode(ExprOp::Abs, From::None):
+          top = std::fabs(top);
+          break;
+        case OpCode(ExprOp::Sqr, From::None):
+          if (top < 0.0f) {  // the general path reports it
+            float v = top;
+            if (!Function(in, v)) return false;
+            top = v;
+          } else {
+            top = std::sqrt(top);
+          }
+          break;
+        case OpCode(ExprOp::Sin, From::None):
+          top = ToSingle(std::sin(Reduce(top)));
+          break;
         default: {
           float v = top;
           switch (in.op) {

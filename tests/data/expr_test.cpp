@@ -2,6 +2,12 @@
 // expression text -> the report a user sees.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "base/text.h"
 #include "support/run_script.h"
 
@@ -100,6 +106,52 @@ TEST_F(ExprTest, TheSameTextGivesFreshValuesEachTime) {
   EXPECT_EQ(Eval("x+1"), "4");
   run.interp.vars().SetNumericValue("x", 10);
   EXPECT_EQ(Eval("x+1"), "11");
+}
+
+// The sign, ABS, SQR and SIN take short cuts in single precision; over a
+// sweep of values (zeros, infinities, NaN, subnormals, huge and tiny ones)
+// they give the same bits as the double-precision route through the
+// standard library.
+TEST_F(ExprTest, FunctionShortCutsGiveTheDoubleRoutesBits) {
+  const auto single = [](double v) { return oz::ToSingle(v); };
+  const auto reduce = [&](float x) {
+    const float p = single(4.0 * std::atan(1.0)), t = single(2.0 * double(p));
+    if (x >= 0.0f && x < t) return double(x);
+    return double(single(double(x) - double(p) * 2.0 * std::floor(double(x) / double(t))));
+  };
+  const struct {
+    const char* text;
+    std::function<float(float)> reference;
+  } functions[] = {
+      {"-(x)", [&](float x) { return single(-double(x)); }},
+      {"ABS(x)", [&](float x) { return single(std::fabs(double(x))); }},
+      {"SQR(x)", [&](float x) { return single(std::sqrt(double(x))); }},
+      {"SIN(x)", [&](float x) { return single(std::sin(reduce(x))); }},
+  };
+  std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 6.2831855f, -6.2831855f, 1e-45f, 1e38f, -3e38f,
+                               std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(), 4503599627370496.0f, 9.2e18f};
+  uint32_t bits = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    values.push_back(std::bit_cast<float>(bits));
+  }
+  const oz::VariableStore::Id x = run.interp.vars().Find("x");
+  for (const auto& f : functions) {
+    for (float v : values) {
+      run.interp.vars().SetNumeric(x, v);
+      float got = 0.0f;
+      const oz::Status st = run.interp.EvalExpr(f.text, got);
+      if (v < 0.0f && std::string_view(f.text) == "SQR(x)") {
+        EXPECT_FALSE(st.ok()) << v;
+        continue;
+      }
+      ASSERT_TRUE(st.ok()) << f.text << " " << v;
+      const float want = f.reference(v);
+      if (std::isnan(want)) EXPECT_TRUE(std::isnan(got)) << f.text << " " << v;
+      else EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want)) << f.text << " " << v;
+    }
+  }
 }
 
 }  // namespace
