@@ -255,7 +255,8 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
 
 // A numeric assignment, for the loop to run in place: "x = y", "x = 5" and
 // "x = y op z" with op one of + - * / % between numeric variables already
-// found and numbers; any other expression through the evaluator.
+// found and numbers; longer expressions of those in their compact form; any
+// other expression through the evaluator.
 void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e, VariableStore::Id target) {
   LineOperands f;
   f.target = target;
@@ -267,7 +268,7 @@ void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e,
       f.leftConst = true;
       f.leftValue = code[0].value;
     } else {
-      f.op = LineOp::LetExpr;
+      f.op = MakeArith(e, vars) ? LineOp::LetArith : LineOp::LetExpr;
       f.expr = &e;
     }
     st.fast = f;

@@ -31,9 +31,22 @@ struct ExprInstr {
   mutable NameRef lineName;
 };
 
+// An instruction of an expression of numbers, variables and + - * / %
+// only, with its variables found: eight bytes where ExprInstr has many.
+struct ArithInstr {
+  uint8_t code = 0;  // OpCode(op, from), as in ExprInstr
+  union {
+    float value = 0.0f;    // From::Const
+    VariableStore::Id id;  // From::Var
+  };
+};
+
 struct ExprCode {
   std::unique_ptr<ExprNode> tree;
   std::vector<ExprInstr> code;
+  // The same program in ArithInstr, once its variables have all been found
+  // numeric (see MakeArith); empty until then, and for other expressions.
+  mutable std::vector<ArithInstr> arith;
   size_t depth = 0;  // the most values on the stack at once
   // "x", and "x op 2" or "x op y" with op one of + - * / %: the shapes most
   // lines in a loop have.
@@ -79,6 +92,85 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
     default:  // %: a zero divisor is an error, which the general path reports
       return ModuloOf(l, r, out);
   }
+  return true;
+}
+
+// The most values an ArithInstr program may hold at once.
+inline constexpr size_t kArithDepth = 16;
+
+// Builds e.arith when every instruction of e is a number, a variable found
+// numeric in `vars`, or + - * / % ; true when e.arith is there.
+inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
+  if (!e.arith.empty()) return true;
+  if (e.depth > kArithDepth) return false;
+  std::vector<ArithInstr> out;
+  for (const ExprInstr& in : e.code) {
+    const bool push = in.op == ExprOp::Const || in.op == ExprOp::Var;
+    const bool arith = in.op == ExprOp::Add || in.op == ExprOp::Sub || in.op == ExprOp::Mul || in.op == ExprOp::Div ||
+                       in.op == ExprOp::Mod;
+    if (!push && !arith) return false;
+    ArithInstr a;
+    a.code = in.code;
+    if (in.from == From::Var) {
+      if (!vars.HasNumeric(in.id)) return false;
+      a.id = in.id;
+    } else {
+      a.value = in.value;
+    }
+    out.push_back(a);
+  }
+  e.arith = std::move(out);
+  return true;
+}
+
+// The value of e.arith, whose variables are still numeric (the caller
+// knows); the same operations in the same order as the general evaluation.
+// False for a zero divisor of %, which the general evaluation reports.
+inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& out) {
+  float stack[kArithDepth + 1];
+  size_t sp = 0;
+  float top = 0.0f;
+  for (const ArithInstr& in : e.arith) {
+    float l, r;
+    switch (in.code) {
+      case OpCode(ExprOp::Const, From::Const):
+        stack[sp++] = top;
+        top = in.value;
+        break;
+      case OpCode(ExprOp::Var, From::Var):
+        stack[sp++] = top;
+        top = vars.Numeric(in.id);
+        break;
+#define OZ_ARITH(OP, STEP)                  \
+  case OpCode(ExprOp::OP, From::Stack):     \
+    r = top;                                \
+    l = stack[--sp];                        \
+    STEP;                                   \
+    top = l;                                \
+    break;                                  \
+  case OpCode(ExprOp::OP, From::Const):     \
+    r = in.value;                           \
+    l = top;                                \
+    STEP;                                   \
+    top = l;                                \
+    break;                                  \
+  case OpCode(ExprOp::OP, From::Var):       \
+    r = vars.Numeric(in.id);                \
+    l = top;                                \
+    STEP;                                   \
+    top = l;                                \
+    break;
+      OZ_ARITH(Add, l += r)
+      OZ_ARITH(Sub, l -= r)
+      OZ_ARITH(Mul, l *= r)
+      OZ_ARITH(Div, l /= r)
+      OZ_ARITH(Mod, if (!ModuloOf(l, r, l)) return false)
+#undef OZ_ARITH
+      default:
+        return false;
+    }
+  }
+  out = top;
   return true;
 }
 

@@ -228,6 +228,13 @@ void Interpreter::RunLoop() {
         OZ_LET(LetDiv, l /= r)
         OZ_LET(LetMod, if (!ModuloOf(l, r, l)) break)
 #undef OZ_LET
+        case LineOp::LetArith: {
+          if (vars_.KindChanges() != f.kinds) break;
+          float v;
+          if (!EvaluateArith(*f.expr, vars_, v)) break;
+          vars_.SetNumeric(f.target, v);
+          goto done;
+        }
         case LineOp::LetExpr: {
           if (vars_.KindChanges() != f.kinds) break;
           lineText_ = &st->text;

@@ -29,6 +29,7 @@ enum class LineOp : uint8_t {
   // Numeric target = left, or left op right, with `left` a variable (a
   // number too for LetCopy) and `right` a variable or a number.
   LetCopy, LetAdd, LetSub, LetMul, LetDiv, LetMod,
+  LetArith,    // numeric target = an expression of numbers, variables and + - * / %
   LetExpr,     // numeric target = any other expression
   If,          // a numeric comparison: block IF, THEN GOTO, or THEN statement
   Jump,        // GOTO to a label that exists

@@ -82,6 +82,11 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
        "", "x = 4\ni = 3\ny = 3\n"},
       {Lines({"DEFNUM i d r", "d = 2", "FOR i = 1 TO 3", "r = i % d", "d = d - 1", "NEXT i"}),
        "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 0\n"},
+      {Lines({"DEFNUM i d r", "d = 2", "FOR i = 1 TO 3", "r = i % d * 2 + 1", "d = d - 1", "NEXT i"}),
+       "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 1\n"},
+      // A variable of a longer expression becomes a string (its number stays).
+      {Lines({"DEFNUM i s y", "y = 2", "FOR i = 1 TO 3", "s = s + y * i - 1", "IF i = 2 THEN DEFSTR y", "NEXT i"}), "",
+       "i = 3\ns = 9\ny = \"\"\n"},
       {Lines({"DEFNUM a i n", "FOR i = 1 TO 3", "IF a = 0 THEN n = n + 1", "IF i = 2 THEN DEFSTR a", "NEXT i"}),
        "Error(GetStringValue):String Variable Not Found!'0',line: 3", "a = \"\"\ni = 3\nn = 2\n"},
       {Lines({"DEFNUM a b i n", "FOR i = 1 TO 3", "IF a = b THEN n = n + 1", "IF i = 2 THEN DEFSTR b", "NEXT i"}),
