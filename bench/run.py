@@ -37,18 +37,25 @@ def interpreters(ozrun):
 def run_once(cmd, env):
     """CPU seconds and peak KiB of one run.
 
-    Measured by GNU time rather than from here: a child's peak resident size
-    includes the copy of this Python process it starts as, before exec.
+    The peak comes from GNU time rather than from here: a child's peak
+    resident size includes the copy of this Python process it starts as,
+    before exec.  The CPU time comes from the kernel's accounting of the time
+    process, which includes the interpreter it waited for, in microseconds
+    (GNU time prints hundredths, too coarse for runs of a few hundredths);
+    time's own share, well under a millisecond, falls on every interpreter
+    alike.
     """
     full_env = dict(os.environ, **env)
     with tempfile.NamedTemporaryFile("r") as report:
-        proc = subprocess.run(["/usr/bin/time", "-q", "-o", report.name, "-f", "%U %S %M"] + cmd, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=full_env)
+        proc = subprocess.Popen(["/usr/bin/time", "-q", "-o", report.name, "-f", "%M"] + cmd, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=full_env)
+        stderr = proc.stderr.read()
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
         if proc.returncode != 0:
-            sys.exit(f"{' '.join(cmd)} failed with exit code {proc.returncode}:\n"
-                     + proc.stderr.decode(errors="replace"))
-        user, system, peak = report.read().split()
-    return float(user) + float(system), int(peak)
+            sys.exit(f"{' '.join(cmd)} failed with exit code {proc.returncode}:\n" + stderr.decode(errors="replace"))
+        peak = report.read().split()[0]
+    return usage.ru_utime + usage.ru_stime, int(peak)
 
 
 def main():
