@@ -50,7 +50,7 @@ class VariableStore {
   // name already there (and clears).  While it stays the same, every name
   // found before has the kind it had: code that checked kinds once may rely
   // on them until it changes.
-  uint32_t KindChanges() const { return kindChanges_; }
+  uint64_t KindChanges() const { return kindChanges_; }
 
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
@@ -118,7 +118,7 @@ class VariableStore {
   Id Lookup(std::string_view name, VarType table) const;
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
-  uint32_t kindChanges_ = 0;
+  uint64_t kindChanges_ = 0;  // wide enough never to come round again
   std::vector<Kind> kinds_;  // by Id
   std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id

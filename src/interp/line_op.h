@@ -52,7 +52,7 @@ struct LineOperands {
   bool leftConst = false, rightConst = false;
   // The store's KindChanges() when the variables below were checked: the
   // Let, LetExpr, If and element shapes hold while it stays the same.
-  uint32_t kinds = 0;
+  uint64_t kinds = 0;
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
   float leftValue = 0.0f, rightValue = 0.0f;
   int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
