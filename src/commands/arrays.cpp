@@ -108,6 +108,7 @@ struct ArrayOperands {
 
 // A numeric array line whose element was there, for the loop to run in place.
 void Describe(const Statement& st, const VariableStore& vars, const ArrayOperands& a, LineOp op) {
+  if (!KindsKnown(vars)) return;
   const ElementCache& c = *a.cache;
   LineOperands f;
   f.kinds = vars.KindChanges();

@@ -258,6 +258,7 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
 // found and numbers; longer expressions of those in their compact form; any
 // other expression through the evaluator.
 void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e, VariableStore::Id target) {
+  if (!KindsKnown(vars)) return;
   LineOperands f;
   f.target = target;
   f.kinds = vars.KindChanges();

@@ -76,7 +76,7 @@ struct SimpleCondition {
   // variables already found, or a variable and a number, with an operator
   // that decides.  False when the line is not of that shape now.
   bool Describe(const VariableStore& vars, LineOperands& f) const {
-    if (vars.TypeOf(left.id) != VarType::Numeric) return false;
+    if (!KindsKnown(vars) || vars.TypeOf(left.id) != VarType::Numeric) return false;
     switch (op) {
       case CompareOp::Equal: f.cmp = CmpOp::Equal; break;
       case CompareOp::NotEqual: f.cmp = CmpOp::NotEqual; break;

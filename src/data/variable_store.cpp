@@ -8,7 +8,7 @@ namespace oz {
 
 void VariableStore::Clear() {
   index_.clear();
-  ++kindChanges_;
+  CountKindChange();
   kinds_.clear();
   nums_.clear();
   rest_.clear();
@@ -35,7 +35,7 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
   Kind& k = kinds_[id];
   Var& v = rest_[id];
   // A new name changes nothing that was checked before.
-  if (!fresh && (k.newest != type || !(k.present & Bit(type)))) ++kindChanges_;
+  if (!fresh && (k.newest != type || !(k.present & Bit(type)))) CountKindChange();
   k.newest = type;
   k.present |= Bit(type);
   switch (type) {

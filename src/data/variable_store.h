@@ -49,8 +49,10 @@ class VariableStore {
   // Counts declarations that changed the newest type or the tables of a
   // name already there (and clears).  While it stays the same, every name
   // found before has the kind it had: code that checked kinds once may rely
-  // on them until it changes.
-  uint64_t KindChanges() const { return kindChanges_; }
+  // on them until it changes.  The count stops at kKindsUnknown, from where
+  // nothing may rely on kinds any more.
+  static constexpr uint32_t kKindsUnknown = UINT32_MAX;
+  uint32_t KindChanges() const { return kindChanges_; }
 
   Id Find(std::string_view name) const;
   VarType TypeOf(std::string_view name) const;
@@ -118,7 +120,10 @@ class VariableStore {
   Id Lookup(std::string_view name, VarType table) const;
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
-  uint64_t kindChanges_ = 0;  // wide enough never to come round again
+  uint32_t kindChanges_ = 0;
+  void CountKindChange() {
+    if (kindChanges_ != kKindsUnknown) ++kindChanges_;
+  }
   std::vector<Kind> kinds_;  // by Id
   std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id

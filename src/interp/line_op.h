@@ -52,7 +52,7 @@ struct LineOperands {
   bool leftConst = false, rightConst = false;
   // The store's KindChanges() when the variables below were checked: the
   // Let, LetExpr, If and element shapes hold while it stays the same.
-  uint64_t kinds = 0;
+  uint32_t kinds = 0;
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
   float leftValue = 0.0f, rightValue = 0.0f;
   int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
@@ -66,6 +66,10 @@ struct LineOperands {
   int32_t index = 0;
   const std::vector<VariableStore::Id>* elements = nullptr;
 };
+
+// Whether the shapes guarded by `kinds` may be described now: not once the
+// store has stopped counting kind changes.
+inline bool KindsKnown(const VariableStore& vars) { return vars.KindChanges() != VariableStore::kKindsUnknown; }
 
 inline float LeftOf(const LineOperands& f, const VariableStore& vars) {
   return f.leftConst ? f.leftValue : vars.Numeric(f.left);
