@@ -47,6 +47,26 @@ inline int32_t TruncToInt(double v) {
 // To nearest, ties to even (nearbyint in the default rounding mode).
 inline int32_t RoundToInt(double v) { return SaturateToInt(std::nearbyint(v)); }
 
+// LEFT$, RIGHT$ and MID$ of `t`: the first n characters, the last n, and
+// `count` from position `start` (1-based; below 1 counts as 1), or the rest
+// of the text for a count below 0 or past its end.  Counts outside the text
+// are held to it.
+inline std::string_view LeftPart(std::string_view t, int32_t n) {
+  const int32_t len = int32_t(t.size());
+  return t.substr(0, size_t(n < 0 ? 0 : n > len ? len : n));
+}
+inline std::string_view RightPart(std::string_view t, int32_t n) {
+  const int32_t len = int32_t(t.size());
+  return t.substr(size_t(len - (n < 0 ? 0 : n > len ? len : n)));
+}
+inline std::string_view MidPart(std::string_view t, int32_t start, int32_t count) {
+  const int32_t len = int32_t(t.size());
+  if (start < 1) start = 1;
+  if (start > len) return {};
+  if (count < 0 || count > len - start + 1) return t.substr(size_t(start - 1));
+  return t.substr(size_t(start - 1), size_t(count));
+}
+
 // Rounds to the nearest single-precision value; doubles beyond float's range
 // become infinities as IEEE rounding makes them, without relying on the
 // compiler for a conversion C++ leaves undefined.

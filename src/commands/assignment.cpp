@@ -151,27 +151,53 @@ Status Substring(Interpreter& m, const AssignCache& c) {
   if (c.missingWords) return Status::Error(msg::kWrongNumberOfParams);
   VariableStore& vars = m.vars();
   const std::string& text = m.GetStringValue(c.w4);
-  const int32_t len = int32_t(text.size());
   int32_t n;
   if (!c.count1.Get(vars, n)) return Status::Error(msg::Format(msg::kVariableNotFound, c.count1.text));
   const std::string_view t(text);
   if (c.form == StringForm::Left) {
-    Store(vars, c.w1, t.substr(0, size_t(std::clamp(n, 0, len))));
+    Store(vars, c.w1, LeftPart(t, n));
     return Ok();
   }
   if (c.form == StringForm::Right) {
-    Store(vars, c.w1, t.substr(size_t(len - std::clamp(n, 0, len))));
+    Store(vars, c.w1, RightPart(t, n));
     return Ok();
   }
   // MID$: an unknown count name reads as 0; any other word is read as VAL,
   // so "-1" takes the rest of the text.
   int32_t count;
   if (!c.count2.Get(vars, count)) count = c.count2.isName ? 0 : TruncToInt(Val(c.count2.text));
-  const int32_t start = std::max(n, 1);
-  if (start > len) Store(vars, c.w1, {});
-  else if (count < 0 || count > len - start + 1) Store(vars, c.w1, t.substr(size_t(start - 1)));
-  else Store(vars, c.w1, t.substr(size_t(start - 1), size_t(count)));
+  Store(vars, c.w1, MidPart(t, n, count));
   return Ok();
+}
+
+// A join of two string variables, or LEFT$/RIGHT$/MID$ of one with whole
+// numbers written out, into a string variable, all found: for the loop to
+// run in place.
+void DescribeString(const Statement& st, const VariableStore& vars, const AssignCache& c) {
+  if (!KindsKnown(vars)) return;
+  LineOperands f;
+  f.kinds = vars.KindChanges();
+  f.target = c.w1.id;
+  if (!vars.HasString(f.target)) return;
+  if (c.form == StringForm::Join) {
+    f.left = c.w3.id;
+    f.right = c.w5.id;
+    if (!vars.HasString(f.left) || !vars.HasString(f.right)) return;
+    f.op = LineOp::Join;
+    st.fast = f;
+    return;
+  }
+  f.left = c.w4.id;
+  if (!vars.HasString(f.left) || !c.count1.isLiteral || c.missingEqual || c.missingWords) return;
+  f.index = c.count1.literal;
+  if (c.form == StringForm::Mid) {
+    if (!c.count2.isLiteral) return;
+    f.jump = c.count2.literal;
+    f.op = LineOp::Mid;
+  } else {
+    f.op = c.form == StringForm::Left ? LineOp::Left : LineOp::Right;
+  }
+  st.fast = f;
 }
 
 // LET s = GETTEXT id: a control's text (the ID rounded to nearest).
@@ -188,7 +214,7 @@ Status GetText(Interpreter& m, const AssignCache& c) {
   return Ok();
 }
 
-Status AssignString(Interpreter& m, const AssignCache& c) {
+Status AssignString(Interpreter& m, const Statement& st, const AssignCache& c) {
   VariableStore& vars = m.vars();
   switch (c.form) {
     case StringForm::Literal:
@@ -223,20 +249,17 @@ Status AssignString(Interpreter& m, const AssignCache& c) {
       if (!vars.HasString(b)) return Status::Error(msg::Format(msg::kStringVariableNotFound, c.w5.name));
       const VariableStore::Id to = c.w1.Get(vars);
       if (!vars.HasString(to)) return Ok();
-      if (to != a && to != b) {
-        vars.SetString(to, vars.String(a));
-        vars.AppendString(to, vars.String(b));
-      } else {
-        std::string joined(vars.String(a));
-        joined += vars.String(b);
-        vars.SetString(to, joined);
-      }
+      vars.JoinStrings(to, a, b);
+      DescribeString(st, vars, c);
       return Ok();
     }
     case StringForm::Left:
     case StringForm::Right:
-    case StringForm::Mid:
-      return Substring(m, c);
+    case StringForm::Mid: {
+      const Status done = Substring(m, c);
+      if (done.ok()) DescribeString(st, vars, c);
+      return done;
+    }
     case StringForm::Trim:
       Store(vars, c.w1, Trim(m.GetStringValue(c.w4)));
       return Ok();
@@ -329,7 +352,7 @@ Status CmdAssign(Interpreter& m, const Statement& st) {
       return Ok();
     }
     case VarType::String:
-      return AssignString(m, c);
+      return AssignString(m, st, c);
     default:
       return Ok();
   }

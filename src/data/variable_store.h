@@ -73,6 +73,17 @@ class VariableStore {
     std::string& s = rest_[id].str;
     s.append(text.substr(0, kStringLimit - s.size()));
   }
+  // `to` = a joined with b, cut at the string limit; `to` may be a or b.
+  void JoinStrings(Id to, Id a, Id b) {
+    if (to != a && to != b) {
+      SetString(to, String(a));
+      AppendString(to, String(b));
+    } else {
+      std::string joined(String(a));
+      joined += String(b);
+      SetString(to, joined);
+    }
+  }
   const std::string* GetString(std::string_view name) const;
   bool SetStringValue(std::string_view name, std::string_view text);
 

@@ -299,6 +299,22 @@ void Interpreter::RunLoop() {
           vars_.SetNumeric(f.target, vars_.Numeric(element));
           goto done;
         }
+        case LineOp::Join:
+          if (vars_.KindChanges() != f.kinds) break;
+          vars_.JoinStrings(f.target, f.left, f.right);
+          goto done;
+        case LineOp::Left:
+          if (vars_.KindChanges() != f.kinds) break;
+          vars_.SetString(f.target, LeftPart(vars_.String(f.left), f.index));
+          goto done;
+        case LineOp::Right:
+          if (vars_.KindChanges() != f.kinds) break;
+          vars_.SetString(f.target, RightPart(vars_.String(f.left), f.index));
+          goto done;
+        case LineOp::Mid:
+          if (vars_.KindChanges() != f.kinds) break;
+          vars_.SetString(f.target, MidPart(vars_.String(f.left), f.index, f.jump));
+          goto done;
         default:  // every operation has its case: no range check before the jump
           __builtin_unreachable();
       }

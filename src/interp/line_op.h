@@ -38,6 +38,9 @@ enum class LineOp : uint8_t {
   Next,
   SetElement,  // SETNUMDIM a.i = v, with the element found before
   GetElement,  // GETNUMDIM v = a.i, likewise
+  // String target = left + right; LEFT$/RIGHT$ left n (`index`); MID$ left
+  // start (`index`) count (`jump`): string variables and whole numbers.
+  Join, Left, Right, Mid,
 };
 
 // If's comparison; the only ones that decide between two numbers.
