@@ -58,6 +58,19 @@ def run_once(cmd, env):
     return usage.ru_utime + usage.ru_stime, int(peak)
 
 
+def best_of(cases, runs):
+    """The best CPU time and the highest peak of each (key, cmd, env) case,
+    the runs interleaved so that a slow spell of the machine falls on every
+    case alike."""
+    best = {key: float("inf") for key, *_ in cases}
+    peak = {key: 0 for key, *_ in cases}
+    for _ in range(runs):
+        for key, cmd, env in cases:
+            t, rss = run_once(cmd, env)
+            best[key], peak[key] = min(best[key], t), max(peak[key], rss)
+    return best, peak
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--ozrun", default=os.path.join(HERE, "..", "build-bench", "bin", "ozrun"))
@@ -73,14 +86,8 @@ def main():
     worst = 0.0
     worst_lua = 0.0
     for name in names:
-        # Runs are interleaved, so that a slow spell of the machine falls on
-        # every interpreter alike.
-        times = {iname: float("inf") for iname, *_ in interps}
-        peaks = {iname: 0 for iname, *_ in interps}
-        for _ in range(args.runs):
-            for iname, ext, cmd, env in interps:
-                t, rss = run_once(cmd + [os.path.join(PROGRAMS, f"{name}.{ext}")], env)
-                times[iname], peaks[iname] = min(times[iname], t), max(peaks[iname], rss)
+        times, peaks = best_of([(iname, cmd + [os.path.join(PROGRAMS, f"{name}.{ext}")], env)
+                                for iname, ext, cmd, env in interps], args.runs)
         mems = {k: v / 1024.0 for k, v in peaks.items()}
         cells = [f"{times[k]:8.3f}s {mems[k]:6.1f}M" for k, *_ in interps]
         fastest_peer = min(v for k, v in times.items() if k not in ("ozrun", "lua5.4"))
@@ -124,12 +131,7 @@ def drawing(ozrun, runs):
                           {"QT_QPA_PLATFORM": "offscreen"})]
                 if os.path.exists(peer):
                     cases.append(("yabasic", ["yabasic", peer], {"DISPLAY": display}))
-                best = {k: float("inf") for k, *_ in cases}
-                peak = {k: 0 for k, *_ in cases}
-                for _ in range(runs):
-                    for key, cmd, env in cases:
-                        t, rss = run_once(cmd, env)
-                        best[key], peak[key] = min(best[key], t), max(peak[key], rss)
+                best, peak = best_of(cases, runs)
                 cells = [f"{best[k]:8.3f}s {peak[k] / 1024.0:6.1f}M" if k in best else f"{'-':>16}"
                          for k in ("ozrun", "nodraw", "yabasic")]
                 ratio = f"{best['ozrun'] / best['yabasic']:8.2f}" if "yabasic" in best else f"{'-':>8}"

@@ -19,8 +19,6 @@ Truth FromBool(bool b) { return b ? Truth::True : Truth::False; }
 // Numbers are single precision everywhere, literals in conditions included.
 float Literal(std::string_view w) { return ToSingle(Val(w)); }
 
-enum class CompareOp { Equal, NotEqual, Less, Greater, Not, Other };
-
 CompareOp ToCompareOp(std::string_view op) {
   if (op == "=") return CompareOp::Equal;
   if (op == "<>") return CompareOp::NotEqual;
@@ -32,13 +30,7 @@ CompareOp ToCompareOp(std::string_view op) {
 
 // Numbers know = <> < >; any other operator decides nothing.
 Truth CompareNumbers(CompareOp op, float l, float r) {
-  switch (op) {
-    case CompareOp::Equal: return FromBool(l == r);
-    case CompareOp::NotEqual: return FromBool(l != r);
-    case CompareOp::Less: return FromBool(l < r);
-    case CompareOp::Greater: return FromBool(l > r);
-    default: return Truth::Unknown;
-  }
+  return DecidesNumbers(op) ? FromBool(Compare(op, l, r)) : Truth::Unknown;
 }
 
 // "a op b" from words 1 to 3, parsed once.
@@ -76,14 +68,8 @@ struct SimpleCondition {
   // variables already found, or a variable and a number, with an operator
   // that decides.  False when the line is not of that shape now.
   bool Describe(const VariableStore& vars, LineOperands& f) const {
-    if (!KindsKnown(vars) || vars.TypeOf(left.id) != VarType::Numeric) return false;
-    switch (op) {
-      case CompareOp::Equal: f.cmp = CmpOp::Equal; break;
-      case CompareOp::NotEqual: f.cmp = CmpOp::NotEqual; break;
-      case CompareOp::Less: f.cmp = CmpOp::Less; break;
-      case CompareOp::Greater: f.cmp = CmpOp::Greater; break;
-      default: return false;
-    }
+    if (!KindsKnown(vars) || vars.TypeOf(left.id) != VarType::Numeric || !DecidesNumbers(op)) return false;
+    f.cmp = op;
     f.kinds = vars.KindChanges();
     f.left = left.id;
     f.rightConst = rightIsNumber;
@@ -223,8 +209,7 @@ void FindJoins(std::string_view upperText, size_t& andAt, size_t& orAt) {
 }
 
 bool ComparesNumbers(std::string_view op) {
-  const CompareOp c = ToCompareOp(op);
-  return c != CompareOp::Not && c != CompareOp::Other;
+  return DecidesNumbers(ToCompareOp(op));
 }
 
 bool ComparesTexts(std::string_view op) {

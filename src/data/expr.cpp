@@ -312,11 +312,8 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
     code->tree = ParseExpr(text);
     Lowering(*code).Node(*code->tree);
     const std::vector<ExprInstr>& c = code->code;
-    const auto arith = [](ExprOp op) {
-      return op == ExprOp::Add || op == ExprOp::Sub || op == ExprOp::Mul || op == ExprOp::Div || op == ExprOp::Mod;
-    };
     if (c.size() == 1 && c[0].op == ExprOp::Var) code->shape = ExprCode::Shape::Var;
-    if (c.size() == 2 && c[0].op == ExprOp::Var && arith(c[1].op) && c[1].from != From::Stack)
+    if (c.size() == 2 && c[0].op == ExprOp::Var && IsArith(c[1].op) && c[1].from != From::Stack)
       code->shape = ExprCode::Shape::VarOp;
     it = cache_.emplace(std::string(text), std::move(code)).first;
   }

@@ -105,10 +105,7 @@ inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
   if (e.depth > kArithDepth) return false;
   std::vector<ArithInstr> out;
   for (const ExprInstr& in : e.code) {
-    const bool push = in.op == ExprOp::Const || in.op == ExprOp::Var;
-    const bool arith = in.op == ExprOp::Add || in.op == ExprOp::Sub || in.op == ExprOp::Mul || in.op == ExprOp::Div ||
-                       in.op == ExprOp::Mod;
-    if (!push && !arith) return false;
+    if (in.op != ExprOp::Const && in.op != ExprOp::Var && !IsArith(in.op)) return false;
     ArithInstr a;
     a.code = in.code;
     if (in.from == From::Var) {

@@ -20,6 +20,9 @@ enum class ExprOp : uint8_t {
 };
 
 inline bool IsBinary(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Exp10; }
+// + - * / %: the operators whose single-precision result needs nothing but
+// their two operands.
+inline bool IsArith(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Div; }
 
 struct ExprNode {
   ExprOp op = ExprOp::Const;

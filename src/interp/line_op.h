@@ -43,14 +43,16 @@ enum class LineOp : uint8_t {
   Join, Left, Right, Mid,
 };
 
-// If's comparison; the only ones that decide between two numbers.
-enum class CmpOp : uint8_t { Equal, NotEqual, Less, Greater };
+// An IF operator as written: = <> < > decide between two numbers; NOT only
+// between texts; any other word decides nothing.
+enum class CompareOp : uint8_t { Equal, NotEqual, Less, Greater, Not, Other };
+inline bool DecidesNumbers(CompareOp op) { return op <= CompareOp::Greater; }
 // What If does when the comparison holds (block IF: also when it does not).
 enum class IfForm : uint8_t { Block, Jump, Tail };
 
 struct LineOperands {
   LineOp op = LineOp::Call;
-  CmpOp cmp = CmpOp::Equal;
+  CompareOp cmp = CompareOp::Equal;
   IfForm form = IfForm::Block;
   bool leftConst = false, rightConst = false;
   // The store's KindChanges() when the variables below were checked: the
@@ -91,14 +93,15 @@ inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore
   return vars.HasNumeric(id) ? id : VariableStore::kNone;
 }
 
-inline bool Compare(CmpOp op, float l, float r) {
+// `l op r` for an operator that DecidesNumbers(); false for the others.
+inline bool Compare(CompareOp op, float l, float r) {
   switch (op) {
-    case CmpOp::Equal: return l == r;
-    case CmpOp::NotEqual: return l != r;
-    case CmpOp::Less: return l < r;
-    case CmpOp::Greater: return l > r;
+    case CompareOp::Equal: return l == r;
+    case CompareOp::NotEqual: return l != r;
+    case CompareOp::Less: return l < r;
+    case CompareOp::Greater: return l > r;
+    default: return false;
   }
-  return false;
 }
 
 }  // namespace oz
