@@ -108,10 +108,8 @@ struct ArrayOperands {
 
 // A numeric array line whose element was there, for the loop to run in place.
 void Describe(const Statement& st, const VariableStore& vars, const ArrayOperands& a, LineOp op) {
-  if (!KindsKnown(vars)) return;
   const ElementCache& c = *a.cache;
   LineOperands f;
-  f.kinds = vars.KindChanges();
   if (c.indexIsName) {
     if (!vars.HasNumeric(c.index.id)) return;
     f.left = c.index.id;

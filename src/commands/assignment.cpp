@@ -174,9 +174,7 @@ Status Substring(Interpreter& m, const AssignCache& c) {
 // numbers written out, into a string variable, all found: for the loop to
 // run in place.
 void DescribeString(const Statement& st, const VariableStore& vars, const AssignCache& c) {
-  if (!KindsKnown(vars)) return;
   LineOperands f;
-  f.kinds = vars.KindChanges();
   f.target = c.w1.id;
   if (!vars.HasString(f.target)) return;
   if (c.form == StringForm::Join) {
@@ -281,10 +279,8 @@ Status AssignString(Interpreter& m, const Statement& st, const AssignCache& c) {
 // found and numbers; longer expressions of those in their compact form; any
 // other expression through the evaluator.
 void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e, VariableStore::Id target) {
-  if (!KindsKnown(vars)) return;
   LineOperands f;
   f.target = target;
-  f.kinds = vars.KindChanges();
   const std::vector<ExprInstr>& code = e.code;
   if (e.shape == ExprCode::Shape::General) {
     if (code.size() == 1 && code[0].code == OpCode(ExprOp::Const, From::Const)) {

@@ -68,9 +68,8 @@ struct SimpleCondition {
   // variables already found, or a variable and a number, with an operator
   // that decides.  False when the line is not of that shape now.
   bool Describe(const VariableStore& vars, LineOperands& f) const {
-    if (!KindsKnown(vars) || vars.TypeOf(left.id) != VarType::Numeric || !DecidesNumbers(op)) return false;
+    if (vars.TypeOf(left.id) != VarType::Numeric || !DecidesNumbers(op)) return false;
     f.cmp = op;
-    f.kinds = vars.KindChanges();
     f.left = left.id;
     f.rightConst = rightIsNumber;
     f.rightValue = number;

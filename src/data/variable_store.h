@@ -49,9 +49,9 @@ class VariableStore {
   // Counts declarations that changed the newest type or the tables of a
   // name already there (and clears).  While it stays the same, every name
   // found before has the kind it had: code that checked kinds once may rely
-  // on them until it changes.  The count stops at kKindsUnknown, from where
-  // nothing may rely on kinds any more.
-  static constexpr uint32_t kKindsUnknown = UINT32_MAX;
+  // on them until it changes.  The count wraps; code that looks at it after
+  // every command that may declare sees every change, since no command makes
+  // 2^32 of them.
   uint32_t KindChanges() const { return kindChanges_; }
 
   Id Find(std::string_view name) const;
@@ -132,9 +132,7 @@ class VariableStore {
 
   std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
   uint32_t kindChanges_ = 0;
-  void CountKindChange() {
-    if (kindChanges_ != kKindsUnknown) ++kindChanges_;
-  }
+  void CountKindChange() { ++kindChanges_; }
   std::vector<Kind> kinds_;  // by Id
   std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id

@@ -127,6 +127,12 @@ void Interpreter::CloseByUser() {
   Reset();
 }
 
+// The loop jumps from each line's operation straight to the next line's
+// (labels as values, a GNU extension GCC and Clang share): one indirect jump
+// per operation, which the processor predicts from the operation before.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+
 void Interpreter::RunLoop() {
   struct Depth {
     int& depth;
@@ -142,213 +148,282 @@ void Interpreter::RunLoop() {
   const Statement* const lines = program_.Lines();
   const uint32_t last = uint32_t(program_.LineCount());
   const uint64_t resets = resets_;
-  // The line number stays in a register while lines run in place; handlers,
-  // the host and reports read and move it through the run state.
-  int32_t line = s.currentLine;
+  // The line and the countdown stay in registers while lines run in place;
+  // handlers, the host and reports read and move them through the run state
+  // and countdown_, which are written before and read after each.  `pc` is
+  // the line, `st` what runs in it: the line, or the text after its THEN.
+  if (uint32_t(s.currentLine) > last) return;
+  const Statement* pc = lines + s.currentLine;
+  const auto lineOf = [lines](const Statement* at) { return int32_t(at - lines); };
+  CheckKinds();
+  uint32_t count = countdown_;
+  // Passing over the lines of a false block IF one by one: the countdown is
+  // kept in `held` and the loop's own countdown set to run out before the
+  // next line, so that only the look-up below tests for passing over.
+  uint32_t held = 0;
+  const Statement* st = nullptr;
   // Passes over the lines before `to`, an ELSE or ENDIF, at once, counting
   // them as the loop would one by one; false when letting events through or
   // the line limit falls among them, and the loop must step over them.
   const auto passOver = [&](int32_t to) {
-    const uint32_t passed = uint32_t(to - line - 1);
-    if (to < 0 || passed >= countdown_) return false;
-    countdown_ -= passed;
-    line = to - 1;
+    const uint32_t passed = uint32_t(to - lineOf(pc) - 1);
+    if (to < 0 || passed >= count) return false;
+    count -= passed;
+    pc = lines + to - 1;
     return true;
   };
+#define OZ_LINE_OP_LABEL(name) &&op_##name,
+  static constexpr const void* kOps[] = {OZ_LINE_OPS(OZ_LINE_OP_LABEL)};
+#undef OZ_LINE_OP_LABEL
+#define OZ_DISPATCH() goto* kOps[size_t(st->fast.op)]
   // The loop checks that a line is inside the script only where it comes
   // from a handler, the host or passing over lines: every other step ends
   // at a line of the script or at the empty line past its end, which returns.
-  if (uint32_t(line) > last) return;
-  for (;;) {
-    // NOSLEEP lets the window's events through before every line.  Without
-    // it they still get through every so often, so that a long computation
-    // leaves its window painted and closable; the subroutines of events that
-    // arrive meanwhile wait until the loop returns either way.
-    if (--countdown_ == 0) {
-      s.currentLine = line;
-      const LookUp look = LookUpFromLines();
-      if (look == LookUp::LimitReached) {
-        Report(Status::Error(msg::kLineLimit));
-        return;
-      }
-      if (look == LookUp::Pump) {
-        host_.ProcessPendingEvents();
-        if (resets_ != resets || s.stop) return;
-        line = s.currentLine;
-        if (uint32_t(line) > last) return;
-      }
-    }
+  // Each operation ends with the steps of `top` below, for a jump of its own.
+#define OZ_NEXT_LINE()                          \
+  do {                                          \
+    ++pc;                                       \
+    if (--count == 0) [[unlikely]] goto lookUp; \
+    st = pc;                                    \
+    OZ_DISPATCH();                              \
+  } while (false)
+#define OZ_PASS_OVER_FROM_NEXT_LINE() \
+  do {                                \
+    s.skip = true;                    \
+    held = count;                     \
+    count = 1;                        \
+    OZ_NEXT_LINE();                   \
+  } while (false)
 
-    const Statement* st = lines + line;
-    if (s.skip) {
-      if (!st->endsSkip) {
-        if (uint32_t(++line) > last) {
-          s.currentLine = line;
-          return;
-        }
-        continue;
-      }
-      s.skip = false;
-    }
-    for (;;) {
-      // The shapes of line_op.h run here; a shape whose guard fails falls
-      // through to its handler, which decides.
-      const LineOperands& f = st->fast;
-      Status result;
-      switch (f.op) {
-        case LineOp::Call:
-          break;
-        case LineOp::End:
-          s.currentLine = line + 1;
-          return;
-        case LineOp::Nothing:
-          goto done;
-        case LineOp::Else:
-          if (s.elseFlag) s.skip = false;
-          else if (!passOver(f.blockEnd)) s.skip = true;
-          goto done;
-        case LineOp::LetCopy:
-          if (vars_.KindChanges() != f.kinds) break;
-          vars_.SetNumeric(f.target, LeftOf(f, vars_));
-          goto done;
-#define OZ_LET(name, operation)                                 \
-  case LineOp::name: {                                          \
-    if (vars_.KindChanges() != f.kinds) break;                  \
-    float l = vars_.Numeric(f.left);                            \
-    const float r = RightOf(f, vars_);                          \
-    operation;                                                  \
-    vars_.SetNumeric(f.target, l);                              \
-    goto done;                                                  \
+  if (s.skip) {
+    held = count;
+    count = 1;
   }
-        // + - * / in single precision give exactly the double result
-        // rounded to single, as the expression evaluator computes them.
-        OZ_LET(LetAdd, l += r)
-        OZ_LET(LetSub, l -= r)
-        OZ_LET(LetMul, l *= r)
-        OZ_LET(LetDiv, l /= r)
-        OZ_LET(LetMod, if (!ModuloOf(l, r, l)) break)
+top:
+  if (--count == 0) [[unlikely]] goto lookUp;
+  st = pc;
+  OZ_DISPATCH();
+
+  // The shapes of line_op.h; a shape whose guard fails goes to its handler,
+  // which decides.
+op_Call: {
+  s.currentLine = lineOf(pc);
+  countdown_ = count;
+  lineText_ = &st->text;
+  const Status result = !st->handler                          ? Ok()
+                        : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
+                                                             : st->handler(*this, *st);
+  count = countdown_;
+  CheckKinds();
+  if (result.ok() && !attention_) goto afterHandler;
+  const Statement* tail = nullptr;
+  switch (Conclude(result, tail)) {
+    case AfterLine::Next: goto afterHandler;
+    case AfterLine::Tail:
+      if (uint32_t(s.currentLine) > last) return;
+      pc = lines + s.currentLine;
+      st = tail;
+      OZ_DISPATCH();
+    case AfterLine::Return: return;
+  }
+}
+afterHandler:
+  // A handler may have moved the line anywhere, and begun passing over.
+  if (uint32_t(++s.currentLine) > last) {
+    countdown_ = count;
+    return;
+  }
+  pc = lines + s.currentLine;
+  if (s.skip) {
+    held = count;
+    count = 1;
+  }
+  goto top;
+
+op_End:
+  s.currentLine = lineOf(pc) + 1;
+  countdown_ = count;
+  return;
+op_Nothing:
+  OZ_NEXT_LINE();
+op_Else:
+  if (s.elseFlag) s.skip = false;
+  else if (!passOver(st->fast.blockEnd)) OZ_PASS_OVER_FROM_NEXT_LINE();
+  OZ_NEXT_LINE();
+op_LetCopy: {
+  const LineOperands& f = st->fast;
+  vars_.SetNumeric(f.target, LeftOf(f, vars_));
+  OZ_NEXT_LINE();
+}
+#define OZ_LET(name, operation)              \
+  op_##name : {                              \
+    const LineOperands& f = st->fast;        \
+    float l = vars_.Numeric(f.left);         \
+    const float r = RightOf(f, vars_);       \
+    operation;                               \
+    vars_.SetNumeric(f.target, l);           \
+    OZ_NEXT_LINE();                          \
+  }
+  // + - * / in single precision give exactly the double result rounded to
+  // single, as the expression evaluator computes them.
+  OZ_LET(LetAdd, l += r)
+  OZ_LET(LetSub, l -= r)
+  OZ_LET(LetMul, l *= r)
+  OZ_LET(LetDiv, l /= r)
+  OZ_LET(LetMod, if (!ModuloOf(l, r, l)) goto op_Call)
 #undef OZ_LET
-        case LineOp::LetArith: {
-          if (vars_.KindChanges() != f.kinds) break;
-          float v;
-          if (!EvaluateArith(*f.expr, vars_, v)) break;
-          vars_.SetNumeric(f.target, v);
-          goto done;
-        }
-        case LineOp::LetExpr: {
-          if (vars_.KindChanges() != f.kinds) break;
-          lineText_ = &st->text;
-          float v;
-          result = Evaluate(*f.expr, v);
-          if (result.ok()) vars_.SetNumeric(f.target, v);
-          goto handled;
-        }
-        case LineOp::If: {
-          if (vars_.KindChanges() != f.kinds) break;
-          const bool holds = Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_));
-          if (f.form == IfForm::Block) {
-            if (holds) {
-              s.elseFlag = false;
-            } else {
-              s.elseFlag = true;
-              if (!passOver(f.blockEnd)) s.skip = true;
-            }
-            goto done;
-          }
-          if (!holds) goto done;
-          if (f.form == IfForm::Jump) {
-            line = f.jump;
-            goto done;
-          }
-          st = f.tail;
-          continue;
-        }
-        case LineOp::Jump:
-          line = f.jump;
-          goto done;
-        case LineOp::Gosub:
-          if (!returnStack_.Push(line)) break;
-          line = f.jump;
-          goto done;
-        case LineOp::Return: {
-          int32_t back;
-          if (!returnStack_.Pop(back)) break;
-          line = back;
-          goto done;
-        }
-        case LineOp::Next: {
-          if (forStack_.empty()) break;
-          ForEntry& e = forStack_.top();
-          if (f.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) break;
-          e.value = StepCounter(e);
-          vars_.SetNumeric(e.id, float(e.value));
-          line = e.forLine;
-          goto done;
-        }
-        case LineOp::SetElement: {
-          if (vars_.KindChanges() != f.kinds) break;
-          const VariableStore::Id element = KnownElement(f, vars_);
-          if (element == VariableStore::kNone) break;
-          vars_.SetNumeric(element, vars_.Numeric(f.target));
-          goto done;
-        }
-        case LineOp::GetElement: {
-          if (vars_.KindChanges() != f.kinds) break;
-          const VariableStore::Id element = KnownElement(f, vars_);
-          if (element == VariableStore::kNone) break;
-          vars_.SetNumeric(f.target, vars_.Numeric(element));
-          goto done;
-        }
-        case LineOp::Join:
-          if (vars_.KindChanges() != f.kinds) break;
-          vars_.JoinStrings(f.target, f.left, f.right);
-          goto done;
-        case LineOp::Left:
-          if (vars_.KindChanges() != f.kinds) break;
-          vars_.SetString(f.target, LeftPart(vars_.String(f.left), f.index));
-          goto done;
-        case LineOp::Right:
-          if (vars_.KindChanges() != f.kinds) break;
-          vars_.SetString(f.target, RightPart(vars_.String(f.left), f.index));
-          goto done;
-        case LineOp::Mid:
-          if (vars_.KindChanges() != f.kinds) break;
-          vars_.SetString(f.target, MidPart(vars_.String(f.left), f.index, f.jump));
-          goto done;
-        default:  // every operation has its case: no range check before the jump
-          __builtin_unreachable();
-      }
-      s.currentLine = line;
-      lineText_ = &st->text;
-      result = !st->handler                          ? Ok()
-               : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
-                                                    : st->handler(*this, *st);
-      line = s.currentLine;
-    handled:
-      if (result.ok() && !attention_) break;
+op_LetArith: {
+  float v;
+  if (!EvaluateArith(*st->fast.expr, vars_, v)) goto op_Call;
+  vars_.SetNumeric(st->fast.target, v);
+  OZ_NEXT_LINE();
+}
+op_LetExpr: {
+  lineText_ = &st->text;
+  float v;
+  const Status result = Evaluate(*st->fast.expr, v);
+  if (result.ok()) vars_.SetNumeric(st->fast.target, v);
+  if (result.ok() && !attention_) OZ_NEXT_LINE();
+  countdown_ = count;
+  s.currentLine = lineOf(pc);
+  const Statement* tail = nullptr;
+  switch (Conclude(result, tail)) {
+    case AfterLine::Next: OZ_NEXT_LINE();
+    case AfterLine::Tail: st = tail; OZ_DISPATCH();
+    case AfterLine::Return: return;
+  }
+}
+op_If: {
+  const LineOperands& f = st->fast;
+  const bool holds = Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_));
+  if (f.form == IfForm::Block) {
+    s.elseFlag = !holds;
+    if (!holds && !passOver(f.blockEnd)) OZ_PASS_OVER_FROM_NEXT_LINE();
+    OZ_NEXT_LINE();
+  }
+  if (!holds) OZ_NEXT_LINE();
+  if (f.form == IfForm::Jump) {
+    pc = lines + f.jump;
+    OZ_NEXT_LINE();
+  }
+  st = f.tail;
+  OZ_DISPATCH();
+}
+op_Jump:
+  pc = lines + st->fast.jump;
+  OZ_NEXT_LINE();
+op_Gosub:
+  if (!returnStack_.Push(lineOf(pc))) goto op_Call;
+  pc = lines + st->fast.jump;
+  OZ_NEXT_LINE();
+op_Return: {
+  int32_t back;
+  if (!returnStack_.Pop(back)) goto op_Call;
+  pc = lines + back;
+  OZ_NEXT_LINE();
+}
+op_Next: {
+  if (forStack_.empty()) goto op_Call;
+  ForEntry& e = forStack_.top();
+  if (st->fast.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) goto op_Call;
+  e.value = StepCounter(e);
+  vars_.SetNumeric(e.id, float(e.value));
+  pc = lines + e.forLine;
+  OZ_NEXT_LINE();
+}
+op_SetElement: {
+  const LineOperands& f = st->fast;
+  const VariableStore::Id element = KnownElement(f, vars_);
+  if (element == VariableStore::kNone) goto op_Call;
+  vars_.SetNumeric(element, vars_.Numeric(f.target));
+  OZ_NEXT_LINE();
+}
+op_GetElement: {
+  const LineOperands& f = st->fast;
+  const VariableStore::Id element = KnownElement(f, vars_);
+  if (element == VariableStore::kNone) goto op_Call;
+  vars_.SetNumeric(f.target, vars_.Numeric(element));
+  OZ_NEXT_LINE();
+}
+op_Join:
+  vars_.JoinStrings(st->fast.target, st->fast.left, st->fast.right);
+  OZ_NEXT_LINE();
+op_Left:
+  vars_.SetString(st->fast.target, LeftPart(vars_.String(st->fast.left), st->fast.index));
+  OZ_NEXT_LINE();
+op_Right:
+  vars_.SetString(st->fast.target, RightPart(vars_.String(st->fast.left), st->fast.index));
+  OZ_NEXT_LINE();
+op_Mid:
+  vars_.SetString(st->fast.target, MidPart(vars_.String(st->fast.left), st->fast.index, st->fast.jump));
+  OZ_NEXT_LINE();
 
-      attention_ = false;
-      s.currentLine = line;
-      if (!result.ok() || !pendingFailure_.ok()) {
-        // A failure of the command itself wins over one pending from it.
-        const Status pending = pendingFailure_.Take();
-        Report(result.ok() ? pending : result);
+lookUp: {
+  // The countdown ran out before line `pc`: passing over lines, letting
+  // events through or the line limit.
+  if (held != 0) {
+    count = held;
+    held = 0;
+    if (--count != 0) goto passingOver;
+  }
+  s.currentLine = lineOf(pc);
+  countdown_ = count;
+  // NOSLEEP lets the window's events through before every line.  Without
+  // it they still get through every so often, so that a long computation
+  // leaves its window painted and closable; the subroutines of events that
+  // arrive meanwhile wait until the loop returns either way.
+  const LookUp look = LookUpFromLines();
+  count = countdown_;
+  if (look == LookUp::LimitReached) {
+    Report(Status::Error(msg::kLineLimit));
+    return;
+  }
+  if (look == LookUp::Pump) {
+    host_.ProcessPendingEvents();
+    if (resets_ != resets || s.stop) return;
+    count = countdown_;
+    if (uint32_t(s.currentLine) > last) return;
+    pc = lines + s.currentLine;
+    CheckKinds();
+  }
+}
+passingOver:
+  st = pc;
+  if (s.skip) {
+    if (!st->endsSkip) {
+      if (uint32_t(lineOf(++pc)) > last) {
+        s.currentLine = lineOf(pc);
+        countdown_ = count;
         return;
       }
-      if (s.stop || s.leaveLoop) return;
-      if (!s.thenTail) break;
-      st = s.thenTail;
-      s.thenTail = nullptr;
+      held = count;
+      count = 1;
+      goto top;
     }
-    // After a handler, which may have moved the line anywhere.
-    if (uint32_t(++line) > last) {
-      s.currentLine = line;
-      return;
-    }
-    continue;
-  done:
-    ++line;
+    s.skip = false;
   }
+  OZ_DISPATCH();
+#undef OZ_PASS_OVER_FROM_NEXT_LINE
+#undef OZ_NEXT_LINE
+#undef OZ_DISPATCH
+}
+
+#pragma GCC diagnostic pop
+
+Interpreter::AfterLine Interpreter::Conclude(Status result, const Statement*& tail) {
+  RunState& s = state_;
+  attention_ = false;
+  if (!result.ok() || !pendingFailure_.ok()) {
+    // A failure of the command itself wins over one pending from it.
+    const Status pending = pendingFailure_.Take();
+    Report(result.ok() ? pending : result);
+    return AfterLine::Return;
+  }
+  if (s.stop || s.leaveLoop) return AfterLine::Return;
+  if (!s.thenTail) return AfterLine::Next;
+  tail = s.thenTail;
+  s.thenTail = nullptr;
+  return AfterLine::Tail;
 }
 
 Interpreter::LookUp Interpreter::LookUpFromLines() {

@@ -150,6 +150,19 @@ class Interpreter {
   // then a close the user asked for meanwhile.
   void Settle();
   void CloseByUser();
+  // What the loop does after a handler, or an expression, has run the
+  // current line: go on to the next line, run `tail` (a THEN text) in the
+  // same line, or return.
+  enum class AfterLine : uint8_t { Next, Tail, Return };
+  AfterLine Conclude(Status result, const Statement*& tail);
+  // The descriptions of lines may name variables whose kind has changed
+  // since: the loop forgets them all.
+  void CheckKinds() {
+    if (vars_.KindChanges() != seenKinds_) {
+      program_.ForgetShapes();
+      seenKinds_ = vars_.KindChanges();
+    }
+  }
   // What the loop does when its countdown runs out (see countdown_).
   enum class LookUp : uint8_t { Run, Pump, LimitReached };
   LookUp LookUpFromLines();
@@ -178,6 +191,9 @@ class Interpreter {
   bool closePending_ = false;
   VariableStore vars_;
   Program program_;
+  // The store's KindChanges() when the loop last made sure that no line is
+  // described with variables of another kind.
+  uint32_t seenKinds_ = 0;
   Evaluator evaluator_;
   ForStack forStack_;
   ReturnStack returnStack_;

@@ -4,11 +4,13 @@
 // A handler that finds its line to be one of these shapes, with every
 // variable it names already found in the store, describes the line here
 // whenever it runs it.  From then on the loop runs the line in place, and
-// calls the handler again whenever the shape's guard fails (a declaration
-// changed the kind of some variable, a zero divisor, an empty FOR stack, a
-// full GOSUB stack...): the handler stays the one place where a command's
-// rules, checks and messages live, and the loop only repeats the handler's
-// own fast path on slots it has already resolved.
+// calls the handler again whenever the shape's guard fails (a zero divisor,
+// an empty FOR stack, a full GOSUB stack...): the handler stays the one place
+// where a command's rules, checks and messages live, and the loop only
+// repeats the handler's own fast path on slots it has already resolved.
+// The variables a description names keep their kinds while the store's
+// KindChanges() stays the same; when it moves, the loop forgets every
+// description (Program::ForgetShapes) before it runs another line.
 #pragma once
 
 #include <cstdint>
@@ -21,27 +23,31 @@ namespace oz {
 
 struct Statement;
 
-enum class LineOp : uint8_t {
-  Call,     // call the handler
-  End,      // the empty line past the script's end: the loop returns
-  Nothing,  // LABEL, ENDIF: the loop has nothing to do
-  Else,     // ELSE: pass over what follows unless the IF was false
-  // Numeric target = left, or left op right, with `left` a variable (a
-  // number too for LetCopy) and `right` a variable or a number.
-  LetCopy, LetAdd, LetSub, LetMul, LetDiv, LetMod,
-  LetArith,    // numeric target = an expression of numbers, variables and + - * / %
-  LetExpr,     // numeric target = any other expression
-  If,          // a numeric comparison: block IF, THEN GOTO, or THEN statement
-  Jump,        // GOTO to a label that exists
-  Gosub,       // GOSUB to a SUB that exists
-  Return,
-  Next,
-  SetElement,  // SETNUMDIM a.i = v, with the element found before
-  GetElement,  // GETNUMDIM v = a.i, likewise
-  // String target = left + right; LEFT$/RIGHT$ left n (`index`); MID$ left
-  // start (`index`) count (`jump`): string variables and whole numbers.
-  Join, Left, Right, Mid,
-};
+// Every shape, in one list for the enum and the loop's jump table.
+#define OZ_LINE_OPS(X)                                                        \
+  X(Call)      /* call the handler */                                          \
+  X(End)       /* the empty line past the script's end: the loop returns */    \
+  X(Nothing)   /* LABEL, ENDIF: the loop has nothing to do */                  \
+  X(Else)      /* ELSE: pass over what follows unless the IF was false */      \
+  /* Numeric target = left, or left op right, with `left` a variable (a */     \
+  /* number too for LetCopy) and `right` a variable or a number. */           \
+  X(LetCopy) X(LetAdd) X(LetSub) X(LetMul) X(LetDiv) X(LetMod)                 \
+  X(LetArith)  /* numeric target = numbers, variables and + - * / % */         \
+  X(LetExpr)   /* numeric target = any other expression */                     \
+  X(If)        /* a numeric comparison: block IF, THEN GOTO or THEN statement */ \
+  X(Jump)      /* GOTO to a label that exists */                               \
+  X(Gosub)     /* GOSUB to a SUB that exists */                                \
+  X(Return)                                                                    \
+  X(Next)                                                                      \
+  X(SetElement) /* SETNUMDIM a.i = v, with the element found before */         \
+  X(GetElement) /* GETNUMDIM v = a.i, likewise */                              \
+  /* String target = left + right; LEFT$/RIGHT$ left n (`index`); MID$ */      \
+  /* left start (`index`) count (`jump`): string variables, whole numbers. */  \
+  X(Join) X(Left) X(Right) X(Mid)
+
+#define OZ_LINE_OP_ENUM(name) name,
+enum class LineOp : uint8_t { OZ_LINE_OPS(OZ_LINE_OP_ENUM) };
+#undef OZ_LINE_OP_ENUM
 
 // An IF operator as written: = <> < > decide between two numbers; NOT only
 // between texts; any other word decides nothing.
@@ -55,9 +61,6 @@ struct LineOperands {
   CompareOp cmp = CompareOp::Equal;
   IfForm form = IfForm::Block;
   bool leftConst = false, rightConst = false;
-  // The store's KindChanges() when the variables below were checked: the
-  // Let, LetExpr, If and element shapes hold while it stays the same.
-  uint32_t kinds = 0;
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
   float leftValue = 0.0f, rightValue = 0.0f;
   int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
@@ -72,10 +75,6 @@ struct LineOperands {
   const std::vector<VariableStore::Id>* elements = nullptr;
 };
 
-// Whether the shapes guarded by `kinds` may be described now: not once the
-// store has stopped counting kind changes.
-inline bool KindsKnown(const VariableStore& vars) { return vars.KindChanges() != VariableStore::kKindsUnknown; }
-
 inline float LeftOf(const LineOperands& f, const VariableStore& vars) {
   return f.leftConst ? f.leftValue : vars.Numeric(f.left);
 }
@@ -84,8 +83,7 @@ inline float RightOf(const LineOperands& f, const VariableStore& vars) {
 }
 
 // The element an array line names, when the element has been found before
-// and is numeric; kNone otherwise.  The index variable's kind is guarded by
-// `kinds`.
+// and is numeric; kNone otherwise.
 inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore& vars) {
   const int32_t i = f.leftConst ? f.index : TruncToInt(vars.Numeric(f.left));
   if (uint32_t(i) >= f.elements->size()) return VariableStore::kNone;

@@ -42,6 +42,11 @@ void Program::Load(std::string_view text) {
     blockEnds_[k - 1] = statements_[k].endsSkip ? int32_t(k) : blockEnds_[k];
 }
 
+void Program::ForgetShapes() {
+  for (size_t k = 0; k + 1 < statements_.size(); ++k) statements_[k].fast.op = LineOp::Call;
+  for (auto& entry : tails_) entry.second->fast.op = LineOp::Call;
+}
+
 std::string_view Program::Raw(int i) const {
   if (i < 0 || size_t(i) >= lines_.size()) return {};
   return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);

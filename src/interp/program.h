@@ -83,6 +83,9 @@ class Program {
   const Statement* Lines() const { return statements_.data(); }
   // The text after THEN in line i, executed as a line of its own.
   const Statement& Tail(std::string_view text);
+  // Every line and THEN text goes back to its handler, which describes it
+  // again as it finds it.
+  void ForgetShapes();
 
  private:
   static void Make(Statement& st, std::string_view text);
