@@ -106,20 +106,23 @@ struct ArrayOperands {
   const ElementCache* cache = nullptr;
 };
 
-// A numeric array line whose element was there, for the loop to run in place.
+// A numeric array line whose element was there, for the loop to run in
+// place: with a variable index, by the elements found; with a whole number,
+// as the copy between two variables it is.
 void Describe(const Statement& st, const VariableStore& vars, const ArrayOperands& a, LineOp op) {
   const ElementCache& c = *a.cache;
   LineOperands f;
   if (c.indexIsName) {
     if (!vars.HasNumeric(c.index.id)) return;
+    f.op = op;
     f.left = c.index.id;
+    f.target = a.value;
+    f.elements = &c.elements;
   } else {
-    f.leftConst = true;
-    f.index = RoundToInt(Val(c.index.name));
+    f.op = LineOp::LetCopy;
+    f.target = op == LineOp::SetElement ? a.element : a.value;
+    f.left = op == LineOp::SetElement ? a.value : a.element;
   }
-  f.target = a.value;
-  f.elements = &c.elements;
-  f.op = op;
   st.fast = f;
 }
 

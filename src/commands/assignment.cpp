@@ -284,9 +284,8 @@ void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e,
   const std::vector<ExprInstr>& code = e.code;
   if (e.shape == ExprCode::Shape::General) {
     if (code.size() == 1 && code[0].code == OpCode(ExprOp::Const, From::Const)) {
-      f.op = LineOp::LetCopy;
-      f.leftConst = true;
-      f.leftValue = code[0].value;
+      f.op = LineOp::LetConst;
+      f.value = code[0].value;
     } else {
       f.op = MakeArith(e, vars) ? LineOp::LetArith : LineOp::LetExpr;
       f.expr = &e;
@@ -299,16 +298,22 @@ void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e,
   f.op = LineOp::LetCopy;
   if (e.shape == ExprCode::Shape::VarOp) {
     const ExprInstr& b = code[1];
-    if (b.from == From::Var && !vars.HasNumeric(b.id)) return;
-    f.rightConst = b.from == From::Const;
-    f.rightValue = b.value;
+    const bool number = b.from == From::Const;
+    if (!number && !vars.HasNumeric(b.id)) return;
+    f.value = b.value;
     f.right = b.id;
     switch (b.op) {
-      case ExprOp::Add: f.op = LineOp::LetAdd; break;
-      case ExprOp::Sub: f.op = LineOp::LetSub; break;
-      case ExprOp::Mul: f.op = LineOp::LetMul; break;
-      case ExprOp::Div: f.op = LineOp::LetDiv; break;
-      default: f.op = LineOp::LetMod; break;
+      case ExprOp::Add: f.op = number ? LineOp::LetAddK : LineOp::LetAdd; break;
+      case ExprOp::Sub: f.op = number ? LineOp::LetSubK : LineOp::LetSub; break;
+      case ExprOp::Mul: f.op = number ? LineOp::LetMulK : LineOp::LetMul; break;
+      case ExprOp::Div: f.op = number ? LineOp::LetDivK : LineOp::LetDiv; break;
+      default:
+        // A whole divisor other than 0 and -1 divides as it is; the others,
+        // and every divisor in a variable, through ModuloOf().
+        f.index = TruncToInt(b.value);
+        f.op = number && f.index != 0 && f.index != -1 ? LineOp::LetModK : LineOp::LetMod;
+        if (number && f.op == LineOp::LetMod) return;
+        break;
     }
   }
   st.fast = f;

@@ -72,7 +72,7 @@ struct SimpleCondition {
     f.cmp = op;
     f.left = left.id;
     f.rightConst = rightIsNumber;
-    f.rightValue = number;
+    f.value = number;
     f.right = right.id;
     return rightIsNumber || (rightIsName && vars.TypeOf(right.id) == VarType::Numeric);
   }
@@ -187,11 +187,17 @@ struct IfCache : StatementCache {
 void Describe(Interpreter& m, const Statement& st, const IfCache& c) {
   LineOperands f;
   if (!c.condition.Describe(m.vars(), f)) return;
-  f.form = c.form == IfCache::Form::Block ? IfForm::Block : c.jumpTo >= 0 ? IfForm::Jump : IfForm::Tail;
-  f.jump = c.jumpTo;
-  f.tail = c.tail;
-  if (f.form == IfForm::Block) f.blockEnd = m.program().BlockEndAfter(m.state().currentLine);
-  f.op = LineOp::If;
+  const int32_t line = m.state().currentLine;
+  if (c.form == IfCache::Form::Block) {
+    f.op = LineOp::IfBlock;
+    f.passed = LinesBefore(m.program().BlockEndAfter(line), line);
+  } else if (c.jumpTo >= 0) {
+    f.op = LineOp::IfJump;
+    f.jump = c.jumpTo;
+  } else {
+    f.op = LineOp::IfTail;
+    f.tail = c.tail;
+  }
   st.fast = f;
 }
 
@@ -255,7 +261,7 @@ Status CmdElse(Interpreter& m, const Statement& st) {
   RunState& s = m.state();
   s.skip = !s.elseFlag;
   st.fast.op = LineOp::Else;
-  st.fast.blockEnd = m.program().BlockEndAfter(s.currentLine);
+  st.fast.passed = LinesBefore(m.program().BlockEndAfter(s.currentLine), s.currentLine);
   return Ok();
 }
 

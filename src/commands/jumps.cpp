@@ -119,6 +119,7 @@ Status CmdNext(Interpreter& m, const Statement& st) {
   m.state().currentLine = e.forLine;
   st.fast.op = LineOp::Next;
   st.fast.counter = counter.data();
+  st.fast.target = e.id;
   return Ok();
 }
 

@@ -165,11 +165,10 @@ void Interpreter::RunLoop() {
   // Passes over the lines before `to`, an ELSE or ENDIF, at once, counting
   // them as the loop would one by one; false when letting events through or
   // the line limit falls among them, and the loop must step over them.
-  const auto passOver = [&](int32_t to) {
-    const uint32_t passed = uint32_t(to - lineOf(pc) - 1);
-    if (to < 0 || passed >= count) return false;
+  const auto passOver = [&](uint32_t passed) {
+    if (passed >= count) return false;
     count -= passed;
-    pc = lines + to - 1;
+    pc += passed;
     return true;
   };
 #define OZ_LINE_OP_LABEL(name) &&op_##name,
@@ -248,30 +247,44 @@ op_Nothing:
   OZ_NEXT_LINE();
 op_Else:
   if (s.elseFlag) s.skip = false;
-  else if (!passOver(st->fast.blockEnd)) OZ_PASS_OVER_FROM_NEXT_LINE();
+  else if (!passOver(st->fast.passed)) OZ_PASS_OVER_FROM_NEXT_LINE();
   OZ_NEXT_LINE();
-op_LetCopy: {
-  const LineOperands& f = st->fast;
-  vars_.SetNumeric(f.target, LeftOf(f, vars_));
+op_LetConst:
+  vars_.SetNumeric(st->fast.target, st->fast.value);
   OZ_NEXT_LINE();
-}
-#define OZ_LET(name, operation)              \
+op_LetCopy:
+  vars_.SetNumeric(st->fast.target, vars_.Numeric(st->fast.left));
+  OZ_NEXT_LINE();
+#define OZ_LET(name, right, operation)       \
   op_##name : {                              \
     const LineOperands& f = st->fast;        \
     float l = vars_.Numeric(f.left);         \
-    const float r = RightOf(f, vars_);       \
+    const float r = right;                   \
     operation;                               \
     vars_.SetNumeric(f.target, l);           \
     OZ_NEXT_LINE();                          \
   }
   // + - * / in single precision give exactly the double result rounded to
   // single, as the expression evaluator computes them.
-  OZ_LET(LetAdd, l += r)
-  OZ_LET(LetSub, l -= r)
-  OZ_LET(LetMul, l *= r)
-  OZ_LET(LetDiv, l /= r)
-  OZ_LET(LetMod, if (!ModuloOf(l, r, l)) goto op_Call)
+  OZ_LET(LetAdd, vars_.Numeric(f.right), l += r)
+  OZ_LET(LetSub, vars_.Numeric(f.right), l -= r)
+  OZ_LET(LetMul, vars_.Numeric(f.right), l *= r)
+  OZ_LET(LetDiv, vars_.Numeric(f.right), l /= r)
+  OZ_LET(LetMod, vars_.Numeric(f.right), if (!ModuloOf(l, r, l)) goto op_Call)
+  OZ_LET(LetAddK, f.value, l += r)
+  OZ_LET(LetSubK, f.value, l -= r)
+  OZ_LET(LetMulK, f.value, l *= r)
+  OZ_LET(LetDivK, f.value, l /= r)
 #undef OZ_LET
+op_LetModK: {
+  // ModuloOf() with the divisor already whole; a dividend it would saturate
+  // goes to the command.
+  const LineOperands& f = st->fast;
+  const float l = vars_.Numeric(f.left);
+  if (!TruncatesToInt(l)) goto op_Call;
+  vars_.SetNumeric(f.target, float(int32_t(l) % f.index));
+  OZ_NEXT_LINE();
+}
 op_LetArith: {
   float v;
   if (!EvaluateArith(*st->fast.expr, vars_, v)) goto op_Call;
@@ -293,19 +306,21 @@ op_LetExpr: {
     case AfterLine::Return: return;
   }
 }
-op_If: {
+op_IfBlock: {
   const LineOperands& f = st->fast;
   const bool holds = Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_));
-  if (f.form == IfForm::Block) {
-    s.elseFlag = !holds;
-    if (!holds && !passOver(f.blockEnd)) OZ_PASS_OVER_FROM_NEXT_LINE();
-    OZ_NEXT_LINE();
-  }
-  if (!holds) OZ_NEXT_LINE();
-  if (f.form == IfForm::Jump) {
-    pc = lines + f.jump;
-    OZ_NEXT_LINE();
-  }
+  s.elseFlag = !holds;
+  if (!holds && !passOver(f.passed)) OZ_PASS_OVER_FROM_NEXT_LINE();
+  OZ_NEXT_LINE();
+}
+op_IfJump: {
+  const LineOperands& f = st->fast;
+  if (Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_))) pc = lines + f.jump;
+  OZ_NEXT_LINE();
+}
+op_IfTail: {
+  const LineOperands& f = st->fast;
+  if (!Compare(f.cmp, vars_.Numeric(f.left), RightOf(f, vars_))) OZ_NEXT_LINE();
   st = f.tail;
   OZ_DISPATCH();
 }
@@ -323,11 +338,16 @@ op_Return: {
   OZ_NEXT_LINE();
 }
 op_Next: {
+  // The counter described is numeric; a step past the 32-bit range goes to
+  // the command, which holds the counter within it.
   if (forStack_.empty()) goto op_Call;
   ForEntry& e = forStack_.top();
-  if (st->fast.counter != e.nextWord || e.value >= e.limit || !vars_.HasNumeric(e.id)) goto op_Call;
-  e.value = StepCounter(e);
-  vars_.SetNumeric(e.id, float(e.value));
+  int32_t value;
+  if (st->fast.counter != e.nextWord || e.value >= e.limit || e.id != st->fast.target ||
+      __builtin_add_overflow(e.value, e.step, &value))
+    goto op_Call;
+  e.value = value;
+  vars_.SetNumeric(e.id, float(value));
   pc = lines + e.forLine;
   OZ_NEXT_LINE();
 }

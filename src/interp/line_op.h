@@ -24,23 +24,28 @@ namespace oz {
 struct Statement;
 
 // Every shape, in one list for the enum and the loop's jump table.
-#define OZ_LINE_OPS(X)                                                        \
+#define OZ_LINE_OPS(X)                                                         \
   X(Call)      /* call the handler */                                          \
   X(End)       /* the empty line past the script's end: the loop returns */    \
   X(Nothing)   /* LABEL, ENDIF: the loop has nothing to do */                  \
   X(Else)      /* ELSE: pass over what follows unless the IF was false */      \
-  /* Numeric target = left, or left op right, with `left` a variable (a */     \
-  /* number too for LetCopy) and `right` a variable or a number. */           \
-  X(LetCopy) X(LetAdd) X(LetSub) X(LetMul) X(LetDiv) X(LetMod)                 \
+  /* Numeric target = the number `value`; = left; = left op right (a */       \
+  /* variable), or left op `value` (the K forms; LetModK divides by the */    \
+  /* whole number `index`, neither 0 nor -1). */                               \
+  X(LetConst) X(LetCopy) X(LetAdd) X(LetSub) X(LetMul) X(LetDiv) X(LetMod)     \
+  X(LetAddK) X(LetSubK) X(LetMulK) X(LetDivK) X(LetModK)                       \
   X(LetArith)  /* numeric target = numbers, variables and + - * / % */         \
   X(LetExpr)   /* numeric target = any other expression */                     \
-  X(If)        /* a numeric comparison: block IF, THEN GOTO or THEN statement */ \
+  /* A numeric comparison of left and right (or `value` when rightConst): */   \
+  /* block IF, THEN GOTO `jump`, THEN `tail`. */                               \
+  X(IfBlock) X(IfJump) X(IfTail)                                               \
   X(Jump)      /* GOTO to a label that exists */                               \
   X(Gosub)     /* GOSUB to a SUB that exists */                                \
   X(Return)                                                                    \
   X(Next)                                                                      \
-  X(SetElement) /* SETNUMDIM a.i = v, with the element found before */         \
-  X(GetElement) /* GETNUMDIM v = a.i, likewise */                              \
+  /* SETNUMDIM a.i = v, GETNUMDIM v = a.i: v is `target`, the index variable */ \
+  /* `left`; the elements the line has found so far, by index. */              \
+  X(SetElement) X(GetElement)                                                  \
   /* String target = left + right; LEFT$/RIGHT$ left n (`index`); MID$ */      \
   /* left start (`index`) count (`jump`): string variables, whole numbers. */  \
   X(Join) X(Left) X(Right) X(Mid)
@@ -53,43 +58,47 @@ enum class LineOp : uint8_t { OZ_LINE_OPS(OZ_LINE_OP_ENUM) };
 // between texts; any other word decides nothing.
 enum class CompareOp : uint8_t { Equal, NotEqual, Less, Greater, Not, Other };
 inline bool DecidesNumbers(CompareOp op) { return op <= CompareOp::Greater; }
-// What If does when the comparison holds (block IF: also when it does not).
-enum class IfForm : uint8_t { Block, Jump, Tail };
 
 struct LineOperands {
   LineOp op = LineOp::Call;
   CompareOp cmp = CompareOp::Equal;
-  IfForm form = IfForm::Block;
-  bool leftConst = false, rightConst = false;
+  bool rightConst = false;  // the If shapes
   VariableStore::Id target = VariableStore::kNone, left = VariableStore::kNone, right = VariableStore::kNone;
-  float leftValue = 0.0f, rightValue = 0.0f;
-  int32_t jump = -1;                // Jump, Gosub, If's THEN GOTO: the head's line
-  int32_t blockEnd = -1;            // block If, Else: where passing over lines stops
-  const Statement* tail = nullptr;  // If's THEN statement
-  const ExprCode* expr = nullptr;   // LetExpr
-  const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
-  // SetElement, GetElement: the plain variable is `target`, the index
-  // variable `left` (or the whole number `index` when leftConst), and the
-  // elements the line has found so far, by index.
+  float value = 0.0f;
+  int32_t jump = -1;  // Jump, Gosub, IfJump: the head's line
   int32_t index = 0;
+  // IfBlock, Else: how many lines there are before the ELSE or ENDIF where
+  // passing over stops; kNoBlockEnd when none follows.
+  uint32_t passed = 0;
+  static constexpr uint32_t kNoBlockEnd = UINT32_MAX;
+  const Statement* tail = nullptr;  // IfTail's THEN statement
+  const ExprCode* expr = nullptr;   // LetArith, LetExpr
+  const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
   const std::vector<VariableStore::Id>* elements = nullptr;
 };
 
-inline float LeftOf(const LineOperands& f, const VariableStore& vars) {
-  return f.leftConst ? f.leftValue : vars.Numeric(f.left);
+// What `passed` is for line `line` whose block ends at `end` (-1: nowhere).
+inline uint32_t LinesBefore(int32_t end, int32_t line) {
+  return end < 0 ? LineOperands::kNoBlockEnd : uint32_t(end - line - 1);
 }
+
 inline float RightOf(const LineOperands& f, const VariableStore& vars) {
-  return f.rightConst ? f.rightValue : vars.Numeric(f.right);
+  return f.rightConst ? f.value : vars.Numeric(f.right);
 }
 
 // The element an array line names, when the element has been found before
-// and is numeric; kNone otherwise.
+// and is numeric; kNone otherwise.  The index is truncated, as the commands
+// do: any value outside the elements found is left to them.
 inline VariableStore::Id KnownElement(const LineOperands& f, const VariableStore& vars) {
-  const int32_t i = f.leftConst ? f.index : TruncToInt(vars.Numeric(f.left));
-  if (uint32_t(i) >= f.elements->size()) return VariableStore::kNone;
-  const VariableStore::Id id = (*f.elements)[size_t(i)];
+  const float x = vars.Numeric(f.left);
+  const std::vector<VariableStore::Id>& elements = *f.elements;
+  if (!(x > -1.0f && x < float(elements.size()))) return VariableStore::kNone;
+  const VariableStore::Id id = elements[size_t(int32_t(x))];
   return vars.HasNumeric(id) ? id : VariableStore::kNone;
 }
+
+// Whether single `x` truncates to a 32-bit integer without saturating.
+inline bool TruncatesToInt(float x) { return x >= -2147483648.0f && x < 2147483648.0f; }
 
 // `l op r` for an operator that DecidesNumbers(); false for the others.
 inline bool Compare(CompareOp op, float l, float r) {

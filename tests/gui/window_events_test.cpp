@@ -163,7 +163,7 @@ TEST(WindowEvents, ALongComputationStillLetsTheUserCloseTheWindow) {
   QTimer::singleShot(50, [&run] {
     if (run.Window()) run.Window()->close();
   });
-  run.Run({"DEFNUM i", "WIN 0 0 100 100 WS_CAPTION", "FOR i = 1 TO 20000000", "NEXT i", "STOP"});
+  run.Run({"DEFNUM i", "WIN 0 0 100 100 WS_CAPTION", "FOR i = 1 TO 2000000000", "NEXT i", "STOP"});
   EXPECT_EQ(run.Error(), "");
   EXPECT_EQ(run.Window(), nullptr);
   EXPECT_EQ(run.interp.vars().size(), 0u);
