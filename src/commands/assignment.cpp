@@ -308,11 +308,13 @@ void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e,
       case ExprOp::Mul: f.op = number ? LineOp::LetMulK : LineOp::LetMul; break;
       case ExprOp::Div: f.op = number ? LineOp::LetDivK : LineOp::LetDiv; break;
       default:
-        // A whole divisor other than 0 and -1 divides as it is; the others,
-        // and every divisor in a variable, through ModuloOf().
-        f.index = TruncToInt(b.value);
-        f.op = number && f.index != 0 && f.index != -1 ? LineOp::LetModK : LineOp::LetMod;
-        if (number && f.op == LineOp::LetMod) return;
+        // ModuloOf() truncates both sides; a divisor 0 is the command's error.
+        if (number) {
+          const int32_t divisor = TruncToInt(b.value);
+          if (divisor == 0) return;
+          f.remainder = FixedRemainder(divisor);
+        }
+        f.op = number ? LineOp::LetModK : LineOp::LetMod;
         break;
     }
   }

@@ -282,7 +282,7 @@ op_LetModK: {
   const LineOperands& f = st->fast;
   const float l = vars_.Numeric(f.left);
   if (!TruncatesToInt(l)) goto op_Call;
-  vars_.SetNumeric(f.target, float(int32_t(l) % f.index));
+  vars_.SetNumeric(f.target, float(f.remainder.Of(int32_t(l))));
   OZ_NEXT_LINE();
 }
 op_LetArith: {

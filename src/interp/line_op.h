@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/expr_code.h"
+#include "data/remainder.h"
 #include "data/variable_store.h"
 
 namespace oz {
@@ -30,8 +31,8 @@ struct Statement;
   X(Nothing)   /* LABEL, ENDIF: the loop has nothing to do */                  \
   X(Else)      /* ELSE: pass over what follows unless the IF was false */      \
   /* Numeric target = the number `value`; = left; = left op right (a */       \
-  /* variable), or left op `value` (the K forms; LetModK divides by the */    \
-  /* whole number `index`, neither 0 nor -1). */                               \
+  /* variable), or left op `value` (the K forms; LetModK by `remainder`, */   \
+  /* the whole number `value` but 0). */                                       \
   X(LetConst) X(LetCopy) X(LetAdd) X(LetSub) X(LetMul) X(LetDiv) X(LetMod)     \
   X(LetAddK) X(LetSubK) X(LetMulK) X(LetDivK) X(LetModK)                       \
   X(LetArith)  /* numeric target = numbers, variables and + - * / % */         \
@@ -75,6 +76,7 @@ struct LineOperands {
   const ExprCode* expr = nullptr;   // LetArith, LetExpr
   const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
   const std::vector<VariableStore::Id>* elements = nullptr;
+  FixedRemainder remainder;
 };
 
 // What `passed` is for line `line` whose block ends at `end` (-1: nowhere).

@@ -119,6 +119,33 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
   }
 }
 
+// A remainder by a written number, run in place from the second turn on,
+// gives what the command gives on the first: both sides truncated, the sign
+// the dividend's, a dividend past the 32-bit range held at its edge.
+TEST(Run, ARemainderByAWrittenNumberIsTheSameInPlace) {
+  const struct {
+    std::string dividend, divisor;
+    float each;
+  } cases[] = {
+      {"17", "5", 2.0f},         {"-17", "5", -2.0f},         {"7.9", "2.9", 1.0f},
+      {"-0.5", "3", 0.0f},       {"5", "1", 0.0f},            {"3000000000", "10", 7.0f},
+      {"-3000000000", "10", -8.0f}, {"-2147483648", "7", -2.0f}, {"2147483520", "1000", 520.0f},
+      {"1000", "1000", 0.0f},    {"999", "1000", 999.0f},     {"5", "0.9", 0.0f},
+  };
+  for (const auto& c : cases) {
+    ScriptRun run;
+    run.interp.StartRun(Lines({"DEFNUM i x r s", "x = " + c.dividend, "FOR i = 1 TO 3", "r = x % " + c.divisor,
+                               "s = s + r", "NEXT i"}));
+    const std::string what = c.dividend + " % " + c.divisor;
+    if (c.divisor == "0.9") {
+      EXPECT_EQ(run.Error(), "Error: Modulo by zero!,line: 4") << what;
+      continue;
+    }
+    EXPECT_EQ(run.Error(), "") << what;
+    EXPECT_EQ(run.Num("s"), 3 * c.each) << what;
+  }
+}
+
 TEST(Run, ALabelDefinedTwiceIsFoundFromTheTopEveryTime) {
   ScriptRun run;
   run.interp.StartRun(Lines({"DEFNUM n", "LABEL x", "n = n + 1", "IF n < 3 THEN GOTO x", "ENDSUB", "LABEL x",
