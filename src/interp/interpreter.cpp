@@ -213,6 +213,7 @@ op_Call: {
                         : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
                                                              : st->handler(*this, *st);
   count = countdown_;
+  program_.NoteDescribed(*st);
   CheckKinds();
   if (result.ok() && !attention_) goto afterHandler;
   const Statement* tail = nullptr;

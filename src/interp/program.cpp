@@ -13,6 +13,7 @@ void Program::Clear() {
   statements_.clear();
   blockEnds_.clear();
   tails_.clear();
+  described_.clear();
   heads_.clear();
   headsBuilt_ = false;
   lineCount_ = 0;
@@ -43,8 +44,11 @@ void Program::Load(std::string_view text) {
 }
 
 void Program::ForgetShapes() {
-  for (size_t k = 0; k + 1 < statements_.size(); ++k) statements_[k].fast.op = LineOp::Call;
-  for (auto& entry : tails_) entry.second->fast.op = LineOp::Call;
+  for (const Statement* st : described_) {
+    st->fast.op = LineOp::Call;
+    st->described = false;
+  }
+  described_.clear();
 }
 
 std::string_view Program::Raw(int i) const {

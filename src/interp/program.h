@@ -40,6 +40,7 @@ struct Statement {
   mutable std::unique_ptr<StatementCache> cache;
   std::string_view text;  // leading blanks and tabs removed
   bool endsSkip = false;  // a BlockEnd row: ELSE or ENDIF, in any case
+  mutable bool described = false;  // in the program's list of described statements
   Words words;
 };
 
@@ -83,8 +84,15 @@ class Program {
   const Statement* Lines() const { return statements_.data(); }
   // The text after THEN in line i, executed as a line of its own.
   const Statement& Tail(std::string_view text);
-  // Every line and THEN text goes back to its handler, which describes it
-  // again as it finds it.
+  // Handlers describe only the statement they run; the loop notes each one
+  // after its handler, so that ForgetShapes() need not visit the others.
+  void NoteDescribed(const Statement& st) {
+    if (st.fast.op == LineOp::Call || st.described) return;
+    st.described = true;
+    described_.push_back(&st);
+  }
+  // Every described line and THEN text goes back to its handler, which
+  // describes it again as it finds it.
   void ForgetShapes();
 
  private:
@@ -100,6 +108,7 @@ class Program {
   std::vector<Statement> statements_;  // LineCount()+1 entries, the last one empty
   std::vector<int32_t> blockEnds_;     // by line: BlockEndAfter()
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
+  std::vector<const Statement*> described_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.
   std::unordered_map<std::string, int32_t> heads_;
   bool headsBuilt_ = false;

@@ -119,6 +119,16 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
   }
 }
 
+TEST(Run, ALineRunInPlaceGivesWayWhenAnEventChangedAKindMeanwhile) {
+  // The first event's subroutine has its line run in place from the second
+  // event on; another subroutine then makes its target a string.
+  ScriptRun run;
+  run.interp.StartRun(Lines({"DEFNUM x y", "WAIT", "SUBID 101", "x = y + 1", "ENDSUB", "SUBID 102", "DEFSTR x",
+                             "ENDSUB"}));
+  for (const int id : {101, 101, 102, 101}) run.interp.Deliver({oz::EventKind::Control, id});
+  EXPECT_EQ(run.Error(), "Error:String Variable not found!'y',line: 4");
+}
+
 // A remainder by a written number, run in place from the second turn on,
 // gives what the command gives on the first: both sides truncated, the sign
 // the dividend's, a dividend past the 32-bit range held at its edge.
