@@ -287,7 +287,7 @@ void Describe(const Statement& st, const VariableStore& vars, const ExprCode& e,
       f.op = LineOp::LetConst;
       f.value = code[0].value;
     } else {
-      f.op = MakeArith(e, vars) ? LineOp::LetArith : LineOp::LetExpr;
+      f.op = !MakeArith(e, vars) ? LineOp::LetExpr : e.arithCalls ? LineOp::LetArithCall : LineOp::LetArith;
       f.expr = &e;
     }
     st.fast = f;

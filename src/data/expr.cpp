@@ -70,23 +70,6 @@ double Power(double l, double r) {
   return std::fmod(r, 2.0) != 0.0 ? -v : v;
 }
 
-// std::floor, by the conversion instruction where the value has a fraction
-// to drop (std::floor is a library call where the target has no rounding
-// instruction); zeros keep their sign.
-double Floor(double v) {
-  if (!(std::fabs(v) < 4503599627370496.0)) return v;  // 2^52: whole already, or NaN
-  const double t = double(int64_t(v));
-  if (t > v) return t - 1.0;
-  return t == 0.0 ? std::copysign(0.0, v) : t;
-}
-
-double Reduce(float x) {
-  const float p = ToSingle(4.0 * std::atan(1.0));
-  const float t = ToSingle(2.0 * double(p));
-  if (x >= 0.0f && x < t) return x;
-  return ToSingle(double(x) - double(p) * 2.0 * Floor(double(x) / double(t)));
-}
-
 // The text between the first "(" and the first ")" of the line, and the
 // rest of the line after that ")".
 void BracketedName(std::string_view line, std::string_view& inside, std::string_view& after) {
@@ -200,7 +183,7 @@ struct Run {
           }
           break;
         case OpCode(ExprOp::Sin, From::None):
-          top = ToSingle(std::sin(Reduce(top)));
+          top = ToSingle(std::sin(ReduceAngle(top)));
           break;
         default: {
           float v = top;
@@ -276,10 +259,10 @@ bool Run::Function(const ExprInstr& in, float& value) {
     case ExprOp::Abs: r = std::fabs(x); break;
     case ExprOp::Sgn: r = (x > 0.0) - (x < 0.0); break;
     case ExprOp::Atn: r = std::atan(x); break;
-    case ExprOp::Sin: r = std::sin(Reduce(value)); break;
-    case ExprOp::Cos: r = std::cos(Reduce(value)); break;
+    case ExprOp::Sin: r = std::sin(ReduceAngle(value)); break;
+    case ExprOp::Cos: r = std::cos(ReduceAngle(value)); break;
     case ExprOp::Tan: {
-      const double v = Reduce(value);
+      const double v = ReduceAngle(value);
       const double tiny = 1e-14;
       if (std::fabs(v) < tiny || std::fabs(v - double(3.14f)) < tiny || std::fabs(v - double(6.28f)) < tiny)
         r = 0.0;
@@ -318,6 +301,10 @@ const ExprCode* Evaluator::Compile(std::string_view text) {
     it = cache_.emplace(std::string(text), std::move(code)).first;
   }
   return it->second.get();
+}
+
+bool EvaluateArithCall(const ExprCode& e, const VariableStore& vars, float& out) {
+  return EvaluateArith<true>(e, vars, out);
 }
 
 Status Evaluator::Evaluate(const ExprCode& code, EvalContext& ctx, float& out) {

@@ -3,6 +3,8 @@
 // in line.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -47,6 +49,7 @@ struct ExprCode {
   // The same program in ArithInstr, once its variables have all been found
   // numeric (see MakeArith); empty until then, and for other expressions.
   mutable std::vector<ArithInstr> arith;
+  mutable bool arithCalls = false;  // arith holds a function (a library call for SIN)
   size_t depth = 0;  // the most values on the stack at once
   // "x", and "x op 2" or "x op y" with op one of + - * / %: the shapes most
   // lines in a loop have.
@@ -60,6 +63,54 @@ inline bool ModuloOf(float left, float right, float& out) {
   if (ri == 0) return false;
   out = ri == -1 ? 0.0f : float(li % ri);
   return true;
+}
+
+// std::floor, by the conversion instruction where the value has a fraction
+// to drop (std::floor is a library call where the target has no rounding
+// instruction); zeros keep their sign.
+inline double Floor(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return v;  // 2^52: whole already, or NaN
+  const double t = double(int64_t(v));
+  if (t > v) return t - 1.0;
+  return t == 0.0 ? std::copysign(0.0, v) : t;
+}
+
+// The angle SIN, COS and TAN take: x brought into [0, 2 pi) as the language
+// has always done it, with pi rounded to single.  The number of turns is
+// the floor of the rounded quotient x / t; the product by 1 / t is within
+// three units in the last place of it, so where that product is further
+// than eight units from a whole number both have the same floor, and the
+// division, whose latency every SIN would wait out, is only made where it
+// is not.
+inline double ReduceAngle(float x) {
+  const float p = ToSingle(4.0 * std::atan(1.0));
+  const float t = ToSingle(2.0 * double(p));
+  if (x >= 0.0f && x < t) return x;
+  const double near = double(x) * (1.0 / double(t));
+  double turns = Floor(near);
+  const double margin = std::fabs(near) * 0x1p-49;
+  if (!(near - turns > margin && turns + 1.0 - near > margin)) turns = Floor(double(x) / double(t));
+  return ToSingle(double(x) - double(p) * 2.0 * turns);
+}
+
+// The sign, ABS, SQR of a number not below zero, and SIN: the functions of
+// one number the compact form computes, with the evaluator's own steps.
+inline bool IsCompactFunction(ExprOp op) {
+  return op == ExprOp::Neg || op == ExprOp::Abs || op == ExprOp::Sqr || op == ExprOp::Sin;
+}
+
+// Applies the compact function of `code` to x, as the evaluator computes it;
+// false for the root of a negative number, the evaluator's error to report.
+inline bool CompactFunction(uint8_t code, float& x) {
+  switch (code) {
+    case OpCode(ExprOp::Neg, From::None): x = -x; return true;
+    case OpCode(ExprOp::Abs, From::None): x = std::fabs(x); return true;
+    case OpCode(ExprOp::Sqr, From::None):
+      if (x < 0.0f) return false;
+      x = std::sqrt(x);
+      return true;
+    default: x = ToSingle(std::sin(ReduceAngle(x))); return true;
+  }
 }
 
 // The value of an expression of one of the common shapes whose variables
@@ -99,13 +150,14 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
 inline constexpr size_t kArithDepth = 16;
 
 // Builds e.arith when every instruction of e is a number, a variable found
-// numeric in `vars`, or + - * / % ; true when e.arith is there.
+// numeric in `vars`, + - * / % or a compact function; true when e.arith is
+// there.
 inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
   if (!e.arith.empty()) return true;
   if (e.depth > kArithDepth) return false;
   std::vector<ArithInstr> out;
   for (const ExprInstr& in : e.code) {
-    if (in.op != ExprOp::Const && in.op != ExprOp::Var && !IsArith(in.op)) return false;
+    if (in.op != ExprOp::Const && in.op != ExprOp::Var && !IsArith(in.op) && !IsCompactFunction(in.op)) return false;
     ArithInstr a;
     a.code = in.code;
     if (in.from == From::Var) {
@@ -116,13 +168,18 @@ inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
     }
     out.push_back(a);
   }
+  e.arithCalls = std::any_of(out.begin(), out.end(), [](const ArithInstr& a) { return (a.code & 3) == uint8_t(From::None); });
   e.arith = std::move(out);
   return true;
 }
 
 // The value of e.arith, whose variables are still numeric (the caller
 // knows); the same operations in the same order as the general evaluation.
-// False for a zero divisor of %, which the general evaluation reports.
+// False for a zero divisor of % or the root of a negative number, which the
+// general evaluation reports.  Without kFunctions, only for code without
+// functions (!e.arithCalls): a loop that inlines it keeps its registers
+// without a call to save them around.
+template <bool kFunctions = true>
 inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& out) {
   float stack[kArithDepth + 1];
   size_t sp = 0;
@@ -163,6 +220,16 @@ inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& o
       OZ_ARITH(Div, l /= r)
       OZ_ARITH(Mod, if (!ModuloOf(l, r, l)) return false)
 #undef OZ_ARITH
+      case OpCode(ExprOp::Neg, From::None):
+      case OpCode(ExprOp::Abs, From::None):
+      case OpCode(ExprOp::Sqr, From::None):
+      case OpCode(ExprOp::Sin, From::None):
+        if constexpr (kFunctions) {
+          if (!CompactFunction(in.code, top)) return false;
+          break;
+        } else {
+          return false;
+        }
       default:
         return false;
     }
@@ -170,5 +237,9 @@ inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& o
   out = top;
   return true;
 }
+
+// EvaluateArith() with functions, out of line: the call it makes for SIN
+// stays out of the loop that calls this.
+bool EvaluateArithCall(const ExprCode& e, const VariableStore& vars, float& out);
 
 }  // namespace oz

@@ -288,7 +288,13 @@ op_LetModK: {
 }
 op_LetArith: {
   float v;
-  if (!EvaluateArith(*st->fast.expr, vars_, v)) goto op_Call;
+  if (!EvaluateArith<false>(*st->fast.expr, vars_, v)) goto op_Call;
+  vars_.SetNumeric(st->fast.target, v);
+  OZ_NEXT_LINE();
+}
+op_LetArithCall: {
+  float v;
+  if (!EvaluateArithCall(*st->fast.expr, vars_, v)) goto op_Call;
   vars_.SetNumeric(st->fast.target, v);
   OZ_NEXT_LINE();
 }

@@ -36,6 +36,7 @@ struct Statement;
   X(LetConst) X(LetCopy) X(LetAdd) X(LetSub) X(LetMul) X(LetDiv) X(LetMod)     \
   X(LetAddK) X(LetSubK) X(LetMulK) X(LetDivK) X(LetModK)                       \
   X(LetArith)  /* numeric target = numbers, variables and + - * / % */         \
+  X(LetArithCall) /* the same with the sign, ABS, SQR or SIN too */            \
   X(LetExpr)   /* numeric target = any other expression */                     \
   /* A numeric comparison of left and right (or `value` when rightConst): */   \
   /* block IF, THEN GOTO `jump`, THEN `tail`. */                               \

@@ -131,6 +131,13 @@ TEST_F(ExprTest, FunctionShortCutsGiveTheDoubleRoutesBits) {
   std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 6.2831855f, -6.2831855f, 1e-45f, 1e38f, -3e38f,
                                std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN(), 4503599627370496.0f, 9.2e18f};
+  // Around whole numbers of turns, where the turns are counted by division.
+  const float turn = single(2.0 * double(single(4.0 * std::atan(1.0))));
+  for (int k = -400000; k <= 400000; k += 997) {
+    float v = single(double(k) * double(turn));
+    for (int step = 0; step < 3; ++step) v = std::nextafter(v, -std::numeric_limits<float>::infinity());
+    for (int step = 0; step < 7; ++step, v = std::nextafter(v, std::numeric_limits<float>::infinity())) values.push_back(v);
+  }
   uint32_t bits = 12345;
   for (int i = 0; i < 20000; ++i) {
     bits = bits * 1664525u + 1013904223u;

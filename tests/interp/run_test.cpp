@@ -84,6 +84,10 @@ TEST(Run, LinesRunInPlaceGiveWayToTheirCommandWhenTheirShapeChanges) {
        "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 0\n"},
       {Lines({"DEFNUM i d r", "d = 2", "FOR i = 1 TO 3", "r = i % d * 2 + 1", "d = d - 1", "NEXT i"}),
        "Error: Modulo by zero!,line: 4", "i = 3\nd = 0\nr = 1\n"},
+      // The compact form's square root of a negative number: the command's error.
+      {Lines({"DEFNUM i y x", "y = 4", "FOR i = 1 TO 3", "x = SQR(y) * 2 + ABS(-(y)) + SIN(y * 1000)", "y = y - 3",
+              "NEXT i"}),
+       "Error: Sqrt(y) gives an unreal answer,line: 4", "i = 3\ny = -2\nx = 3.82686377\n"},
       // A variable of a longer expression becomes a string (its number stays).
       {Lines({"DEFNUM i s y", "y = 2", "FOR i = 1 TO 3", "s = s + y * i - 1", "IF i = 2 THEN DEFSTR y", "NEXT i"}), "",
        "i = 3\ns = 9\ny = \"\"\n"},
