@@ -187,10 +187,9 @@ struct IfCache : StatementCache {
 void Describe(Interpreter& m, const Statement& st, const IfCache& c) {
   LineOperands f;
   if (!c.condition.Describe(m.vars(), f)) return;
-  const int32_t line = m.state().currentLine;
   if (c.form == IfCache::Form::Block) {
     f.op = LineOp::IfBlock;
-    f.passed = LinesBefore(m.program().BlockEndAfter(line), line);
+    f.passed = m.program().LinesBeforeBlockEnd(m.state().currentLine);
   } else if (c.jumpTo >= 0) {
     f.op = LineOp::IfJump;
     f.jump = c.jumpTo;
@@ -261,7 +260,7 @@ Status CmdElse(Interpreter& m, const Statement& st) {
   RunState& s = m.state();
   s.skip = !s.elseFlag;
   st.fast.op = LineOp::Else;
-  st.fast.passed = LinesBefore(m.program().BlockEndAfter(s.currentLine), s.currentLine);
+  st.fast.passed = m.program().LinesBeforeBlockEnd(s.currentLine);
   return Ok();
 }
 

@@ -119,71 +119,40 @@ struct Run {
   [[gnu::always_inline]] bool Exec(const ExprCode& e, float* stack, float& out) {
     size_t sp = 0;
     float top = 0.0f;
-    float r;
-// A binary operator, once for each place its right operand can come from;
-// the left operand is under it, and the result becomes the top.
-#define OZ_BINARY(OP, STEP)                                  \
-  case OpCode(ExprOp::OP, From::Stack): {                    \
-    r = top;                                                 \
-    float l = stack[--sp];                                   \
-    STEP;                                                    \
-    top = l;                                                 \
-    break;                                                   \
-  }                                                          \
-  case OpCode(ExprOp::OP, From::Const): {                    \
-    r = in.value;                                            \
-    float l = top;                                           \
-    STEP;                                                    \
-    top = l;                                                 \
-    break;                                                   \
-  }                                                          \
-  case OpCode(ExprOp::OP, From::Var): {                      \
-    if (!Load(in, r)) return false;                          \
-    float l = top;                                           \
-    STEP;                                                    \
-    top = l;                                                 \
-    break;                                                   \
-  }
     for (const ExprInstr& in : e.code) {
       switch (in.code) {
         case OpCode(ExprOp::Const, From::Const):
           stack[sp++] = top;
           top = in.value;
           break;
-        case OpCode(ExprOp::Var, From::Var):
-          if (!Load(in, r)) return false;
+        case OpCode(ExprOp::Var, From::Var): {
+          float v;
+          if (!Load(in, v)) return false;
           stack[sp++] = top;
-          top = r;
+          top = v;
           break;
+        }
         // + - * / in single precision give exactly the double result
         // rounded to single, which is what every operator must yield.
-        OZ_BINARY(Add, l += r)
-        OZ_BINARY(Sub, l -= r)
-        OZ_BINARY(Mul, l *= r)
-        OZ_BINARY(Div, l /= r)
-        OZ_BINARY(Pow, l = ToSingle(Power(l, r)))
-        OZ_BINARY(Exp10, l = ToSingle(double(l) * Power(10.0, r)))
-        OZ_BINARY(Mod, if (!ModuloOf(l, r, l)) return ModuloByZero())
+        OZ_BINARY_CASES(Add, l += r, if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Sub, l -= r, if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Mul, l *= r, if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Div, l /= r, if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Pow, l = ToSingle(Power(l, r)), if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Exp10, l = ToSingle(double(l) * Power(10.0, r)), if (!Load(in, r)) return false)
+        OZ_BINARY_CASES(Mod, if (!ModuloOf(l, r, l)) return ModuloByZero(), if (!Load(in, r)) return false)
         // The sign and ABS are exact in single precision, and the square
         // root of a single rounded from double is its correctly rounded
         // single root: the same values as the general path, without it.
         case OpCode(ExprOp::Neg, From::None):
-          top = -top;
-          break;
         case OpCode(ExprOp::Abs, From::None):
-          top = std::fabs(top);
-          break;
         case OpCode(ExprOp::Sqr, From::None):
-          if (top < 0.0f) {  // the general path reports it
+        case OpCode(ExprOp::Sin, From::None):
+          if (!CompactFunction(in.code, top)) {  // a negative root: the general path reports it
             float v = top;
             if (!Function(in, v)) return false;
             top = v;
-          } else {
-            top = std::sqrt(top);
           }
-          break;
-        case OpCode(ExprOp::Sin, From::None):
-          top = ToSingle(std::sin(ReduceAngle(top)));
           break;
         default: {
           float v = top;
@@ -205,7 +174,6 @@ struct Run {
         }
       }
     }
-#undef OZ_BINARY
     out = top;
     return true;
   }

@@ -3,7 +3,6 @@
 // in line.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -146,6 +145,35 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
   return true;
 }
 
+// The cases of a binary operator in an evaluation loop over `in`, with the
+// top of the stack in `top` and the values under it in `stack`: one for each
+// place the right operand can come from (under the top, a number, or the
+// variable that LOAD_RIGHT reads into `r`).  STEP combines `l` and `r` into
+// `l`, which becomes the top.
+#define OZ_BINARY_CASES(OP, STEP, LOAD_RIGHT) \
+  case OpCode(ExprOp::OP, From::Stack): {     \
+    const float r = top;                      \
+    float l = stack[--sp];                    \
+    STEP;                                     \
+    top = l;                                  \
+    break;                                    \
+  }                                           \
+  case OpCode(ExprOp::OP, From::Const): {     \
+    const float r = in.value;                 \
+    float l = top;                            \
+    STEP;                                     \
+    top = l;                                  \
+    break;                                    \
+  }                                           \
+  case OpCode(ExprOp::OP, From::Var): {       \
+    float r;                                  \
+    LOAD_RIGHT;                               \
+    float l = top;                            \
+    STEP;                                     \
+    top = l;                                  \
+    break;                                    \
+  }
+
 // The most values an ArithInstr program may hold at once.
 inline constexpr size_t kArithDepth = 16;
 
@@ -156,8 +184,11 @@ inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
   if (!e.arith.empty()) return true;
   if (e.depth > kArithDepth) return false;
   std::vector<ArithInstr> out;
+  bool calls = false;
   for (const ExprInstr& in : e.code) {
-    if (in.op != ExprOp::Const && in.op != ExprOp::Var && !IsArith(in.op) && !IsCompactFunction(in.op)) return false;
+    const bool function = IsCompactFunction(in.op);
+    if (in.op != ExprOp::Const && in.op != ExprOp::Var && !IsArith(in.op) && !function) return false;
+    calls = calls || function;
     ArithInstr a;
     a.code = in.code;
     if (in.from == From::Var) {
@@ -168,7 +199,7 @@ inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
     }
     out.push_back(a);
   }
-  e.arithCalls = std::any_of(out.begin(), out.end(), [](const ArithInstr& a) { return (a.code & 3) == uint8_t(From::None); });
+  e.arithCalls = calls;
   e.arith = std::move(out);
   return true;
 }
@@ -185,7 +216,6 @@ inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& o
   size_t sp = 0;
   float top = 0.0f;
   for (const ArithInstr& in : e.arith) {
-    float l, r;
     switch (in.code) {
       case OpCode(ExprOp::Const, From::Const):
         stack[sp++] = top;
@@ -195,31 +225,11 @@ inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& o
         stack[sp++] = top;
         top = vars.Numeric(in.id);
         break;
-#define OZ_ARITH(OP, STEP)                  \
-  case OpCode(ExprOp::OP, From::Stack):     \
-    r = top;                                \
-    l = stack[--sp];                        \
-    STEP;                                   \
-    top = l;                                \
-    break;                                  \
-  case OpCode(ExprOp::OP, From::Const):     \
-    r = in.value;                           \
-    l = top;                                \
-    STEP;                                   \
-    top = l;                                \
-    break;                                  \
-  case OpCode(ExprOp::OP, From::Var):       \
-    r = vars.Numeric(in.id);                \
-    l = top;                                \
-    STEP;                                   \
-    top = l;                                \
-    break;
-      OZ_ARITH(Add, l += r)
-      OZ_ARITH(Sub, l -= r)
-      OZ_ARITH(Mul, l *= r)
-      OZ_ARITH(Div, l /= r)
-      OZ_ARITH(Mod, if (!ModuloOf(l, r, l)) return false)
-#undef OZ_ARITH
+      OZ_BINARY_CASES(Add, l += r, r = vars.Numeric(in.id))
+      OZ_BINARY_CASES(Sub, l -= r, r = vars.Numeric(in.id))
+      OZ_BINARY_CASES(Mul, l *= r, r = vars.Numeric(in.id))
+      OZ_BINARY_CASES(Div, l /= r, r = vars.Numeric(in.id))
+      OZ_BINARY_CASES(Mod, if (!ModuloOf(l, r, l)) return false, r = vars.Numeric(in.id))
       case OpCode(ExprOp::Neg, From::None):
       case OpCode(ExprOp::Abs, From::None):
       case OpCode(ExprOp::Sqr, From::None):

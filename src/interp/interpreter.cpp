@@ -161,7 +161,13 @@ void Interpreter::RunLoop() {
   // kept in `held` and the loop's own countdown set to run out before the
   // next line, so that only the look-up below tests for passing over.
   uint32_t held = 0;
+  const auto holdCountdown = [&] {
+    held = count;
+    count = 1;
+  };
   const Statement* st = nullptr;
+  // What a handler or the evaluator returned, for Conclude().
+  Status result;
   // Passes over the lines before `to`, an ELSE or ENDIF, at once, counting
   // them as the loop would one by one; false when letting events through or
   // the line limit falls among them, and the loop must step over them.
@@ -189,15 +195,11 @@ void Interpreter::RunLoop() {
 #define OZ_PASS_OVER_FROM_NEXT_LINE() \
   do {                                \
     s.skip = true;                    \
-    held = count;                     \
-    count = 1;                        \
+    holdCountdown();                  \
     OZ_NEXT_LINE();                   \
   } while (false)
 
-  if (s.skip) {
-    held = count;
-    count = 1;
-  }
+  if (s.skip) holdCountdown();
 top:
   if (--count == 0) [[unlikely]] goto lookUp;
   st = pc;
@@ -209,13 +211,15 @@ op_Call: {
   s.currentLine = lineOf(pc);
   countdown_ = count;
   lineText_ = &st->text;
-  const Status result = !st->handler                          ? Ok()
-                        : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
-                                                             : st->handler(*this, *st);
+  result = !st->handler                          ? Ok()
+           : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
+                                                : st->handler(*this, *st);
   count = countdown_;
   program_.NoteDescribed(*st);
   CheckKinds();
   if (result.ok() && !attention_) goto afterHandler;
+}
+concluding: {
   const Statement* tail = nullptr;
   switch (Conclude(result, tail)) {
     case AfterLine::Next: goto afterHandler;
@@ -234,10 +238,7 @@ afterHandler:
     return;
   }
   pc = lines + s.currentLine;
-  if (s.skip) {
-    held = count;
-    count = 1;
-  }
+  if (s.skip) holdCountdown();
   goto top;
 
 op_End:
@@ -301,17 +302,12 @@ op_LetArithCall: {
 op_LetExpr: {
   lineText_ = &st->text;
   float v;
-  const Status result = Evaluate(*st->fast.expr, v);
+  result = Evaluate(*st->fast.expr, v);
   if (result.ok()) vars_.SetNumeric(st->fast.target, v);
   if (result.ok() && !attention_) OZ_NEXT_LINE();
-  countdown_ = count;
   s.currentLine = lineOf(pc);
-  const Statement* tail = nullptr;
-  switch (Conclude(result, tail)) {
-    case AfterLine::Next: OZ_NEXT_LINE();
-    case AfterLine::Tail: st = tail; OZ_DISPATCH();
-    case AfterLine::Return: return;
-  }
+  countdown_ = count;
+  goto concluding;
 }
 op_IfBlock: {
   const LineOperands& f = st->fast;
@@ -423,8 +419,7 @@ passingOver:
         countdown_ = count;
         return;
       }
-      held = count;
-      count = 1;
+      holdCountdown();
       goto top;
     }
     s.skip = false;

@@ -74,16 +74,11 @@ struct LineOperands {
   uint32_t passed = 0;
   static constexpr uint32_t kNoBlockEnd = UINT32_MAX;
   const Statement* tail = nullptr;  // IfTail's THEN statement
-  const ExprCode* expr = nullptr;   // LetArith, LetExpr
+  const ExprCode* expr = nullptr;   // LetArith, LetArithCall, LetExpr
   const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
   const std::vector<VariableStore::Id>* elements = nullptr;
   FixedRemainder remainder;
 };
-
-// What `passed` is for line `line` whose block ends at `end` (-1: nowhere).
-inline uint32_t LinesBefore(int32_t end, int32_t line) {
-  return end < 0 ? LineOperands::kNoBlockEnd : uint32_t(end - line - 1);
-}
 
 inline float RightOf(const LineOperands& f, const VariableStore& vars) {
   return f.rightConst ? f.value : vars.Numeric(f.right);

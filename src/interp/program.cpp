@@ -56,8 +56,9 @@ std::string_view Program::Raw(int i) const {
   return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);
 }
 
-int32_t Program::BlockEndAfter(int32_t line) const {
-  return line >= 0 && line < lineCount_ ? blockEnds_[size_t(line)] : -1;
+uint32_t Program::LinesBeforeBlockEnd(int32_t line) const {
+  const int32_t end = line >= 0 && line < lineCount_ ? blockEnds_[size_t(line)] : -1;
+  return end < 0 ? LineOperands::kNoBlockEnd : uint32_t(end - line - 1);
 }
 
 size_t Program::WholeLength(int i) const {

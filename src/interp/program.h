@@ -75,9 +75,10 @@ class Program {
   // found.  -1 if there is none.
   int32_t FindHead(std::string_view keyword, std::string_view name);
 
-  // The first line after `line` that ends the passing-over of a false block
-  // IF (an ELSE or ENDIF), or -1 when none follows.
-  int32_t BlockEndAfter(int32_t line) const;
+  // How many lines follow `line` before the first one that ends the
+  // passing-over of a false block IF (an ELSE or ENDIF), as the loop passes
+  // over them at once; LineOperands::kNoBlockEnd when none follows.
+  uint32_t LinesBeforeBlockEnd(int32_t line) const;
 
   // Lines 0 to LineCount() as the loop executes them; the last is the empty
   // line one past the end.
@@ -106,7 +107,7 @@ class Program {
   std::vector<Span> lines_;
   int lineCount_ = 0;
   std::vector<Statement> statements_;  // LineCount()+1 entries, the last one empty
-  std::vector<int32_t> blockEnds_;     // by line: BlockEndAfter()
+  std::vector<int32_t> blockEnds_;     // by line: the block end after it, or -1
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
   std::vector<const Statement*> described_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.
