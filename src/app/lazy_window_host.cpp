@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+#include "base/platform.h"
+
 namespace oz {
 
 namespace {
@@ -25,7 +27,7 @@ std::filesystem::path ModuleFile() {
   return std::filesystem::path(self).parent_path() / "ozwindow.dll";
 #else
   std::error_code ec;
-  const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  const std::filesystem::path here = std::filesystem::path(platform::SelfPath()).parent_path();
   const std::filesystem::path beside = here / "ozwindow.so";
 #ifdef OZ_MODULE_DIR
   if (!std::filesystem::exists(beside, ec)) return (here / OZ_MODULE_DIR / "ozwindow.so").lexically_normal();
@@ -138,9 +140,8 @@ std::optional<std::string> LazyWindowHost::ChooseFile(std::string_view title, st
 }
 
 std::string LazyWindowHost::StartFolder() const {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : (self.parent_path() / "").string();
+  const std::string self = platform::SelfPath();
+  return self.empty() ? std::string() : (std::filesystem::path(self).parent_path() / "").string();
 }
 
 WindowHost* LazyWindowHost::Window() const {

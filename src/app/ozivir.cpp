@@ -3,8 +3,11 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include "base/platform.h"
+#include "base/version.h"
 #include "ide/file_tabs.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
@@ -15,29 +18,59 @@
 #include "ide/script_text.h"
 #include "ide/session.h"
 
-int main(int argc, char** argv) {
-  // A script's browser (a module loaded later) shares the OpenGL contexts.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
+namespace {
+
+struct Options {
+  QCommandLineOption noNotice{QStringLiteral("no-notice"), QStringLiteral("Do not show the partner notice.")};
+  QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                QStringLiteral("Save a picture of the IDE once it has started, then quit."),
+                                QStringLiteral("file.png")};
+};
+
+void Describe(QCoreApplication& app, QCommandLineParser& parser, const Options& options) {
   QCoreApplication::setOrganizationName(QStringLiteral("Orlo Zivir"));
   QCoreApplication::setApplicationName(QStringLiteral("ozivir"));
-  QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
-
-  QCommandLineParser parser;
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(oz::kVersion));
   parser.setApplicationDescription(QStringLiteral("The Orlo Zivir development environment."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption noNotice(QStringLiteral("no-notice"), QStringLiteral("Do not show the partner notice."));
-  parser.addOption(noNotice);
-  const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                      QStringLiteral("Save a picture of the IDE once it has started, then quit."),
-                                      QStringLiteral("file.png"));
-  parser.addOption(screenshot);
+  parser.addOption(options.noNotice);
+  parser.addOption(options.screenshot);
   parser.addPositionalArgument(QStringLiteral("files"),
                                QStringLiteral("Scripts to open (.obx), each in a tab; - reads a new text from "
                                               "standard input."),
                                QStringLiteral("[file...]"));
   parser.process(app);
+}
+
+// --help and --version need no window: they are answered before the GUI
+// starts, so that they work without a display.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--") return false;
+    if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options;
+  if (AsksOnlyForText(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    Describe(app, parser, options);  // prints and exits
+    return 0;
+  }
+  // A script's browser (a module loaded later) shares the OpenGL contexts.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  Describe(app, parser, options);
+  const QCommandLineOption& noNotice = options.noNotice;
+  const QCommandLineOption& screenshot = options.screenshot;
 
   oz::ide::DialogPrompts prompts;
   QSettings settings;
@@ -69,6 +102,16 @@ int main(int argc, char** argv) {
       app.exit(status);
     });
     return app.exec();
+  }
+  // Ended by the session (logout) or `kill`: no question can be answered
+  // now, so the unsaved text stays in the recovery copy for the next start.
+  const int signalPipe = oz::platform::TerminationSignalPipe();
+  if (signalPipe >= 0) {
+    auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&ide, signalPipe] {
+      oz::platform::DrainSignalPipe(signalPipe);
+      ide.EndWithoutAsking();
+    });
   }
   ide.Recover().OfferRestore();
   return app.exec();

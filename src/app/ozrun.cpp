@@ -1,4 +1,5 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include "app/pack.h"
 #include "app/run_options.h"
 #include "base/messages.h"
+#include "base/platform.h"
+#include "base/version.h"
 #include "commands/lint.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
@@ -18,8 +21,13 @@
 
 namespace {
 
+// Who speaks on stderr and the usage it gives: ozrun's, or a built
+// program's own.
+std::string gName = "ozrun";
+std::string gUsage = oz::kRunUsage;
+
 int Usage(const std::string& error) {
-  std::cerr << "ozrun: " << error << '\n' << oz::kRunUsage << '\n';
+  std::cerr << gName << ": " << error << '\n' << gUsage << '\n';
   return 2;
 }
 
@@ -42,9 +50,27 @@ bool HasDisplay() {
   return false;
 }
 
-std::string SelfPath() {
+bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Why `program` must not be written for `script`; empty when it may.  A
+// program never replaces a script (by its name or by being the same file),
+// a folder, a device or anything else that is not a plain file.
+std::string RefusedBuildTarget(const std::string& script, const std::string& program) {
+  namespace fs = std::filesystem;
+  if (IsFolder(script)) return oz::msg::Format(oz::msg::kScriptIsAFolder, script);
+  std::string extension = fs::path(program).extension().string();
+  for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (extension == ".obx") return oz::msg::Format(oz::msg::kBuildTargetIsAScript, program);
+  std::error_code ec;
+  const fs::file_status target = fs::symlink_status(program, ec);
+  if (ec || !fs::exists(target)) return {};
+  if (fs::equivalent(script, program, ec)) return oz::msg::Format(oz::msg::kBuildTargetIsTheScript, program);
+  if (!fs::is_regular_file(fs::status(program, ec)) || fs::is_symlink(target))
+    return oz::msg::Format(oz::msg::kBuildTargetNotAFile, program);
+  return {};
 }
 
 // ozrun --build SCRIPT -o PROGRAM: the script, checked, packed with this
@@ -60,6 +86,10 @@ int Build(const std::vector<std::string>& args) {
     std::cerr << "ozrun: " << oz::kBuildUsage << '\n';
     return 2;
   }
+  if (const std::string refused = RefusedBuildTarget(script, program); !refused.empty()) {
+    std::cerr << "ozrun: " << refused << '\n';
+    return 2;
+  }
   std::ifstream in(script, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -72,7 +102,7 @@ int Build(const std::vector<std::string>& args) {
     return 1;
   }
   std::string error;
-  if (!oz::WritePacked(SelfPath(), oz::WindowModulePath(), text.str(), program, error)) {
+  if (!oz::WritePacked(oz::platform::SelfPath(), oz::WindowModulePath(), text.str(), program, error)) {
     std::cerr << "ozrun: nothing built: " << error << '\n';
     return 1;
   }
@@ -84,16 +114,21 @@ int Build(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  oz::PackedProgram packed;
+  const bool isPacked = oz::ReadPacked(oz::platform::SelfPath(), packed);
+  // A built program speaks of itself, by the name it was started with.
+  if (isPacked) {
+    gName = std::filesystem::path(argv[0]).filename().string();
+    gUsage = oz::msg::Format(oz::msg::kBuiltProgramUsage, gName, gName);
+  }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << oz::kRunUsage << '\n';
+    std::cout << gUsage << '\n';
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::cout << "ozrun " << OZ_VERSION << '\n';
+    std::cout << gName << ' ' << oz::kVersion << '\n';
     return 0;
   }
-  oz::PackedProgram packed;
-  const bool isPacked = oz::ReadPacked(SelfPath(), packed);
   if (!isPacked && !args.empty() && args[0] == "--build") return Build(args);
 
   oz::RunOptions opt;
@@ -106,6 +141,7 @@ int main(int argc, char** argv) {
   if (isPacked) {
     text << packed.script;
   } else {
+    if (IsFolder(opt.script)) return Usage(oz::msg::Format(oz::msg::kScriptIsAFolder, opt.script));
     std::ifstream in(opt.script, std::ios::binary);
     if (!in) return Usage("cannot read " + opt.script);
     text << in.rdbuf();
@@ -187,7 +223,7 @@ int main(int argc, char** argv) {
   }
   lookAtRun();
   if (isPacked && !report.empty())
-    host.ShowMessage(std::filesystem::path(SelfPath()).filename().string(), report);
+    host.ShowMessage(std::filesystem::path(oz::platform::SelfPath()).filename().string(), report);
   if (screenshotFailed || !host.LoadError().empty()) return 2;
   return stopped ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #include "app/pack.h"
 
-#include <sys/stat.h>
+#include "base/platform.h"
 
 #include <array>
 #include <cstdint>
@@ -101,7 +101,7 @@ bool WritePacked(const std::string& runnerPath, const std::string& modulePath, s
       return false;
     }
   }
-  ::chmod(temporary.c_str(), 0755);
+  platform::MakeExecutable(temporary);
   std::error_code ec;
   std::filesystem::rename(temporary, program, ec);
   if (ec) {

@@ -156,6 +156,21 @@ inline constexpr std::string_view kIdIdNotFound = "Error(ID):ID Not Found!";
 inline constexpr std::string_view kMenuVariableWrongType = "Error:Variable Wrong Type-Or Not Found!";
 inline constexpr std::string_view kZeroBasedItem = "Error:Zero Based Item!'{}'";
 
+// ozrun's own words about what it was given.  A build never writes over a
+// script or over anything that is not a plain file.
+inline constexpr std::string_view kScriptIsAFolder = "{} is a folder, not a script";
+inline constexpr std::string_view kBuildTargetIsAScript =
+    "nothing built: {} has a script's name (.obx); give the program a name of its own";
+inline constexpr std::string_view kBuildTargetIsTheScript =
+    "nothing built: {} is the script itself; give the program a name of its own";
+inline constexpr std::string_view kBuildTargetNotAFile =
+    "nothing built: {} is not a plain file, and a program is never written over it";
+inline constexpr std::string_view kBuiltProgramUsage =
+    "usage: {} [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] [--events LIST] "
+    "[--dialog-answers \"PATH;PATH;...\"]\n"
+    "       {} --help | --version\n"
+    "Runs the Orlo Zivir script built into it.";
+
 // The script checker (ozrun --lint, the editor's marks, the hint after a
 // report): each names a trap of the language and the way out of it.
 inline constexpr std::string_view kHint = "hint: {}";

@@ -463,7 +463,7 @@ Status CmdControlColor(Interpreter& m, const Statement& st) {
   const Words& w = st.words;
   int32_t id = 0;
   if (!ReadWhole(m.vars(), w[1], id)) return Status::Error(msg::kInvalidControlId);
-  if (!EqualsUpper(w[2], "RGB")) return Status::Error(msg::kKeywordRgbNotFound);
+  if (w[2] != "RGB") return Status::Error(msg::kKeywordRgbNotFound);
   int32_t c[6] = {};
   for (int k = 0; k < 6; ++k) {
     const std::string_view word = w[3 + k];

@@ -84,7 +84,9 @@ Status CmdWriteFile(Interpreter& m, const Statement& st) {
   switch (m.vars().TypeOf(w[2])) {
     case VarType::String: value = m.vars().GetString(w[2]); break;
     case VarType::LongString: value = m.vars().GetLongString(w[2]); break;
-    case VarType::None: return Status::Silent();  // an undeclared name: the error state
+    // Only an undeclared name sets the error state; a literal or a number
+    // writes nothing and says nothing.
+    case VarType::None: return StartsName(w[2]) ? Status::Silent() : Ok();
     default: return Ok();
   }
   std::FILE* f = m.files().Get(slot);

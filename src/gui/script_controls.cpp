@@ -132,7 +132,8 @@ QWidget* ScriptControls::Make(const ControlRequest& r) {
     case ControlKind::ListBox: {
       auto* l = new QListWidget(&window_);
       l->setSortingEnabled(r.style == ControlStyle::SortedList);
-      QObject::connect(l, &QListWidget::currentRowChanged, l, [this, id](int) { Send(id, notify::kSelChange); });
+      // After the selection is in place: the subroutine reads what was chosen.
+      QObject::connect(l, &QListWidget::itemSelectionChanged, l, [this, id] { Send(id, notify::kSelChange); });
       QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this, id] { Send(id, notify::kDoubleClick); });
       return l;
     }
@@ -181,7 +182,9 @@ void ScriptControls::Create(const ControlRequest& r) {
   QWidget* w = Make(r);
   if (!w) return;
   w->setObjectName(QStringLiteral("Control%1").arg(r.id));
-  w->setAccessibleName(QStringLiteral("Control %1").arg(r.id));
+  // A screen reader reads the caption or text, as a sighted user does (the
+  // toolkit keeps that name current); the ID is told in the description.
+  w->setAccessibleDescription(QStringLiteral("Control %1").arg(r.id));
   if (r.fontPoints > 0) w->setFont(ControlFont(r.fontPoints));
   w->setGeometry(r.left, r.top + (hooks_.top ? hooks_.top() : 0), std::max(r.width, 0), std::max(r.height, 0));
   w->show();

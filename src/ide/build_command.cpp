@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "base/platform.h"
 #include "ide/file_commands.h"
+#include "ide/file_tabs.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -20,7 +22,24 @@ namespace {
 
 QString Tr(const char* s) { return QString::fromLatin1(s); }
 
-void Build(Session& s, FileCommands& files) {
+// Why the program must not be written at `program`; empty when it may.  A
+// build never replaces a script, a text open in the IDE or anything that
+// is not a plain file (ozrun refuses the same, and says so).
+QString RefusedTarget(const QString& program, const FileTabs& tabs) {
+  const QFileInfo target(program);
+  const QString shown = QDir::toNativeSeparators(program);
+  if (target.suffix().compare(QStringLiteral("obx"), Qt::CaseInsensitive) == 0)
+    return Tr(text::kBuildOverScript).arg(shown);
+  if (!target.exists() && !target.isSymLink()) return {};
+  const QString canonical = target.canonicalFilePath();
+  for (const TabRecord& r : tabs.Records())
+    if (!r.path.isEmpty() && QFileInfo(r.path).canonicalFilePath() == canonical)
+      return Tr(text::kBuildOverOpenFile).arg(shown);
+  if (!target.isFile() || target.isSymLink()) return Tr(text::kBuildOverNonFile).arg(shown);
+  return {};
+}
+
+void Build(Session& s, FileCommands& files, const FileTabs& tabs) {
   IdeWindow& w = s.window;
   // The program is built from the file: unsaved changes are saved first,
   // when the user agrees.
@@ -30,10 +49,19 @@ void Build(Session& s, FileCommands& files) {
     files.Save();
     if (w.Editor().isModified() || s.CurrentPath().isEmpty()) return;  // not saved: nothing to build
   }
+  // The program is proposed beside the script, under the script's name as
+  // programs are named here; never under a script's name.
   const QFileInfo script(s.CurrentPath());
-  const QString suggested = script.dir().filePath(script.completeBaseName());
-  const QString program = s.prompts.SaveFileName(&w, Tr(text::kBuildTitle), suggested, Tr(text::kProgramFilter));
+  const QString suffix = QString::fromLatin1(platform::kProgramSuffix);
+  QString suggested = script.dir().filePath(script.completeBaseName());
+  if (!suffix.isEmpty()) suggested += QLatin1Char('.') + suffix;
+  const QString program =
+      s.prompts.SaveFileName(&w, Tr(text::kBuildTitle), suggested, Tr(text::kProgramFilter), suffix);
   if (program.isEmpty()) return;
+  if (const QString refused = RefusedTarget(program, tabs); !refused.isEmpty()) {
+    w.SetOutput(Tr(text::kBuildFailed).arg(refused), IdeWindow::Tone::Error);
+    return;
+  }
 
   QProcess ozrun;
   ozrun.setProcessChannelMode(QProcess::MergedChannels);
@@ -51,11 +79,12 @@ void Build(Session& s, FileCommands& files) {
 
 }  // namespace
 
-void AttachBuildCommand(Session& session, FileCommands& files) {
+void AttachBuildCommand(Session& session, FileCommands& files, const FileTabs& tabs) {
   Session* s = &session;
   FileCommands* f = &files;
+  const FileTabs* t = &tabs;
   for (QAction* a : {session.window.MenuAction(menu::StartBuild), session.window.ToolAction(tool::Build)})
-    QObject::connect(a, &QAction::triggered, &session.window, [s, f] { Build(*s, *f); });
+    QObject::connect(a, &QAction::triggered, &session.window, [s, f, t] { Build(*s, *f, *t); });
 }
 
 }  // namespace oz::ide

@@ -1,14 +1,17 @@
 // Start Build: the script, saved first if it has changes (the user is
 // asked), packed by ozrun into a program of its own, which needs nothing
 // of this project beside it.  The output box says where it went or why
-// nothing was built.
+// nothing was built.  The program is never written over a script, a file
+// open in the IDE or anything that is not a plain file, and it appears
+// whole or not at all.
 #pragma once
 
 namespace oz::ide {
 
 class FileCommands;
+class FileTabs;
 class Session;
 
-void AttachBuildCommand(Session& session, FileCommands& files);
+void AttachBuildCommand(Session& session, FileCommands& files, const FileTabs& tabs);
 
 }  // namespace oz::ide

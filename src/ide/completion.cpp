@@ -6,6 +6,7 @@
 #include "ide/language_words.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
+#include "ide/script_text.h"
 
 namespace oz::ide {
 
@@ -101,7 +102,7 @@ void Completion::CharAdded(int ch) {
     const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(head);
     if (!e || e->syntax.isEmpty()) return;
     editor_.SendScintilla(Sci::SCI_AUTOCCANCEL);  // the blank ended the word
-    const QByteArray tip = e->syntax.toLatin1();
+    const QByteArray tip = EditorTextBytes(e->syntax);
     const long pos = editor_.SendScintilla(Sci::SCI_GETCURRENTPOS);
     editor_.SendScintilla(Sci::SCI_CALLTIPSHOW, static_cast<unsigned long>(pos), tip.constData());
     return;
@@ -113,7 +114,7 @@ void Completion::CharAdded(int ch) {
   if (prefix.size() < kMinimumTyped || editor_.isListActive()) return;
   const QStringList offered = Candidates(prefix);
   if (offered.isEmpty() || (offered.size() == 1 && offered[0] == prefix)) return;
-  const QByteArray list = offered.join(QLatin1Char(' ')).toLatin1();
+  const QByteArray list = EditorTextBytes(offered.join(QLatin1Char(' ')));
   editor_.SendScintilla(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(prefix.size()), list.constData());
 }
 

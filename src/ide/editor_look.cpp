@@ -86,6 +86,9 @@ void EditorLook::PanelColors(const QColor& text, const QColor& base) {
 void EditorLook::SetBackground(long color) {
   dark_ = false;
   editor_.SendScintilla(Sci::SCI_STYLESETFORE, 0UL, kDefaultFore);
+  // Every style, the line numbers' too, starts again from the default
+  // style's colours: the dark look's pale text must not stay behind.
+  editor_.SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(Sci::STYLE_DEFAULT), SciColor(0, 0, 0));
   editor_.SendScintilla(Sci::SCI_STYLESETBACK, static_cast<unsigned long>(Sci::STYLE_DEFAULT), color);
   PanelColors(Qt::black, QColor(int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)));
   editor_.SendScintilla(Sci::SCI_STYLECLEARALL);

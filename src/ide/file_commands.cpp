@@ -85,7 +85,8 @@ void FileCommands::Save() {
 
 void FileCommands::SaveAs() {
   const QString path =
-      s_.prompts.SaveFileName(&s_.window, Tr(text::kSaveFileTitle), s_.CurrentPath(), Tr(text::kScriptFilter));
+      s_.prompts.SaveFileName(&s_.window, Tr(text::kSaveFileTitle), s_.CurrentPath(), Tr(text::kScriptFilter),
+                              QStringLiteral("obx"));
   if (!path.isEmpty()) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (s_.SaveEditorTo(absolute)) {

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -51,7 +52,7 @@ Ide::Ide(Prompts& prompts)
   AttachOptionCommands(*window_);
   RestoreOptions(*window_);
   AttachInfoCommands(*session_);
-  AttachBuildCommand(*session_, *files_);
+  AttachBuildCommand(*session_, *files_, *tabs_);
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
   AttachNavigation(*session_, *find_);
@@ -87,5 +88,11 @@ Ide::Ide(Prompts& prompts)
 Ide::~Ide() = default;
 
 bool Ide::OpenPath(const QString& path) { return files_->OpenPath(path); }
+
+void Ide::EndWithoutAsking() {
+  runner_->Stop();
+  recovery_->KeepForNextStart();
+  QCoreApplication::exit(0);
+}
 
 }  // namespace oz::ide

@@ -45,6 +45,11 @@ class Ide {
   // unsaved text or the file could not be read.
   bool OpenPath(const QString& path);
 
+  // The session is ending the IDE (SIGTERM, logout): a run stops, unsaved
+  // text stays in its recovery copy for the next start, this IDE's lock goes,
+  // and the event loop ends without a question.
+  void EndWithoutAsking();
+
  private:
   std::unique_ptr<IdeWindow> window_;
   std::unique_ptr<ScriptRunner> runner_;

@@ -16,6 +16,9 @@ inline constexpr const char* kOkRun = "OK...";
 inline constexpr const char* kStopped = "Stopped.";
 inline constexpr const char* kStoppedAtLine = "Stopped at line %1.";
 inline constexpr const char* kLineSuffix = ",line: ";  // after a run's error message
+// The toolbar's Run while it is greyed (UTF-8: the menu path's arrow).
+inline constexpr const char* kRunNeedsFile =
+    "Save the script to run it from here; Execute \u25B8 Run Script (F5) runs it unsaved";
 inline constexpr const char* kRunWhileRunning = "A script is running: stop it first (Shift+F5).";
 
 // Files.
@@ -61,14 +64,16 @@ inline constexpr const char* kNoMatches = "No matches found";
 // About, help, build, web page.
 inline constexpr const char* kAboutTitle = "About Orlo Zivir  ";
 inline constexpr const char* kAboutLines[] = {"Orlo Zivir is basic-like ", "programming language "};
-inline constexpr const char* kVersionFromMenu = "version :RC2 1.30 ";
-inline constexpr const char* kVersionFromToolbar = "version :RC2 1.32 ";
+inline constexpr const char* kVersionLine = "version :%1 ";
 inline constexpr const char* kAuthorLine = "author :%1 ";
 inline constexpr const char* kBuildTitle = "Build program";
 inline constexpr const char* kSaveBeforeBuild = "A program is built from the saved file. Save %1 now?";
 inline constexpr const char* kProgramFilter = "Programs (*)";
 inline constexpr const char* kBuilt = "Built %1.";
 inline constexpr const char* kBuildFailed = "Not built: %1";
+inline constexpr const char* kBuildOverScript = "%1 has a script's name (.obx); give the program a name of its own.";
+inline constexpr const char* kBuildOverOpenFile = "%1 is open in the editor; give the program a name of its own.";
+inline constexpr const char* kBuildOverNonFile = "%1 is not a plain file, and a program is never written over it.";
 inline constexpr const char* kCannotOpenPage = "Cannot open the web page %1";
 
 // The help window, Go to line.

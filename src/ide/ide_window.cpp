@@ -219,8 +219,16 @@ void IdeWindow::BuildToolbar() {
     }
     toolActions_[slot.number] = a;
   }
-  // Run needs a file: it is enabled once one is opened or saved.
-  ToolAction(tool::Run)->setEnabled(false);
+  // Run needs a file: it is enabled once one is opened or saved, and while
+  // it is greyed its tooltip says why and what runs the text instead.
+  QAction* run = ToolAction(tool::Run);
+  const QString runTip = run->toolTip();
+  connect(run, &QAction::enabledChanged, this, [this, run, runTip](bool enabled) {
+    const QString why = enabled ? QString() : QString::fromUtf8(text::kRunNeedsFile);
+    run->setToolTip(enabled ? runTip : why);
+    if (QWidget* button = toolbar_->widgetForAction(run)) button->setAccessibleDescription(why);
+  });
+  run->setEnabled(false);
 }
 
 void IdeWindow::SetOutput(const QString& text, Tone tone) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "base/version.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -19,8 +20,8 @@ namespace {
 
 QString Tr(const char* s) { return QString::fromLatin1(s); }
 
-void About(Session& s, bool fromToolbar) {
-  s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText(fromToolbar));
+void About(Session& s) {
+  s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText());
 }
 
 void Print(Session& s) {
@@ -34,10 +35,10 @@ void Print(Session& s) {
 
 }  // namespace
 
-QString AboutText(bool fromToolbar) {
+QString AboutText() {
   QStringList lines;
   for (const char* line : text::kAboutLines) lines << Tr(line);
-  lines << Tr(fromToolbar ? text::kVersionFromToolbar : text::kVersionFromMenu);
+  lines << Tr(text::kVersionLine).arg(QString::fromLatin1(kVersion));
   lines << Tr(text::kAuthorLine).arg(Tr(text::kAuthor));
   return lines.join(QLatin1Char('\n'));
 }
@@ -46,8 +47,8 @@ void AttachInfoCommands(Session& s) {
   IdeWindow& w = s.window;
   Session* session = &s;
   auto on = [&w](QAction* a, auto f) { QObject::connect(a, &QAction::triggered, &w, f); };
-  on(w.MenuAction(menu::About), [session] { About(*session, false); });
-  on(w.ToolAction(tool::Info), [session] { About(*session, true); });
+  on(w.MenuAction(menu::About), [session] { About(*session); });
+  on(w.ToolAction(tool::Info), [session] { About(*session); });
   on(w.ToolAction(tool::WebSite), [session] {
     if (!session->prompts.OpenUrl(Tr(text::kWebPage)))
       session->window.Status().ShowNote(Tr(text::kCannotOpenPage).arg(Tr(text::kWebPage)));

@@ -10,7 +10,7 @@ class Session;
 
 void AttachInfoCommands(Session& session);
 
-// The about box's text, with the version line the menu or the toolbar gives.
-QString AboutText(bool fromToolbar);
+// The about box's text, with this build's version.
+QString AboutText();
 
 }  // namespace oz::ide

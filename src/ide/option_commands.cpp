@@ -1,6 +1,7 @@
 #include "ide/option_commands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QSettings>
 
@@ -26,6 +27,7 @@ constexpr Background kBackgrounds[] = {
 };
 
 void ApplyLook(IdeWindow& ide, int number) {
+  if (QAction* chosen = ide.MenuAction(number)) chosen->setChecked(true);
   if (number == menu::Dark) {
     ide.Look().SetDark();
     ide.SetDarkLook(true);
@@ -43,18 +45,28 @@ void ApplyLook(IdeWindow& ide, int number) {
 void AttachOptionCommands(IdeWindow& ide) {
   EditorLook* look = &ide.Look();
   IdeWindow* w = &ide;
+  // Each choice is one of a set: the menu shows which is in force.
+  auto* fontGroup = new QActionGroup(w);
   const struct {
     int number, points;
   } fonts[] = {{menu::SetFont9, 9}, {menu::SetFont10, 10}};
   for (const auto& f : fonts) {
-    QObject::connect(ide.MenuAction(f.number), &QAction::triggered, w, [look, p = f.points] {
+    QAction* a = ide.MenuAction(f.number);
+    a->setCheckable(true);
+    a->setChecked(f.points == look->FontSize());
+    fontGroup->addAction(a);
+    QObject::connect(a, &QAction::triggered, w, [look, p = f.points] {
       look->SetFontSize(p);
       QSettings().setValue(kFontKey, p);
     });
   }
+  auto* lookGroup = new QActionGroup(w);
   for (int number : {int(menu::LightYellow), int(menu::SoftWhite), int(menu::LightGreen), int(menu::LightBlue),
                      int(menu::LightGray), int(menu::Dark)}) {
-    QObject::connect(ide.MenuAction(number), &QAction::triggered, w, [w, number] {
+    QAction* a = ide.MenuAction(number);
+    a->setCheckable(true);
+    lookGroup->addAction(a);
+    QObject::connect(a, &QAction::triggered, w, [w, number] {
       ApplyLook(*w, number);
       QSettings().setValue(kLookKey, number);
     });
@@ -64,7 +76,10 @@ void AttachOptionCommands(IdeWindow& ide) {
 void RestoreOptions(IdeWindow& ide) {
   QSettings settings;
   const int points = settings.value(kFontKey, kStartFontSize).toInt();
-  if (points != kStartFontSize && (points == 9 || points == 10)) ide.Look().SetFontSize(points);
+  if (points != kStartFontSize && (points == 9 || points == 10)) {
+    ide.Look().SetFontSize(points);
+    ide.MenuAction(points == 9 ? menu::SetFont9 : menu::SetFont10)->setChecked(true);
+  }
   const int look = settings.value(kLookKey, 0).toInt();
   if (look != 0) ApplyLook(ide, look);
   else if (PaletteIsDark(QApplication::palette())) ApplyLook(ide, menu::Dark);

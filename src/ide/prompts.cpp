@@ -48,10 +48,11 @@ QString DialogPrompts::OpenFileName(QWidget* parent, const QString& title, const
   return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-QString DialogPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) {
+QString DialogPrompts::SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                                    const QString& suffix) {
   QFileDialog dialog(parent, title, start, filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("obx"));
+  dialog.setDefaultSuffix(suffix);
   if (!start.isEmpty()) dialog.selectFile(start);
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                  : QString();

@@ -22,9 +22,12 @@ class Prompts {
   // An information box with a "Show at start-up" check box; returns whether
   // it was left checked.
   virtual bool NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) = 0;
-  // A path from the open or save dialog; empty when cancelled.
+  // A path from the open or save dialog; empty when cancelled.  The save
+  // dialog proposes `start` and adds `suffix` (no dot; empty: none) to a name
+  // typed without one.
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
-  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                               const QString& suffix) = 0;
   // A whole number from 1 to max, starting at `current`; 0 when cancelled.
   virtual int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) = 0;
   // The print dialog; false when cancelled.
@@ -43,7 +46,8 @@ class DialogPrompts final : public Prompts {
   void Warn(QWidget* parent, const QString& title, const QString& text) override;
   bool NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) override;
   QString OpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
-  QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter) override;
+  QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                       const QString& suffix) override;
   int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   bool OpenUrl(const QString& url) override;

@@ -74,6 +74,12 @@ void Recovery::CleanExit() {
   lock_.reset();  // unlocks and removes the lock file
 }
 
+void Recovery::KeepForNextStart() {
+  timer_.stop();
+  SaveNow();
+  lock_.reset();
+}
+
 void Recovery::OfferRestore() {
   const QDir dir(folder_);
   for (const QFileInfo& copy : dir.entryInfoList({QStringLiteral("ozivir-*.obx")}, QDir::Files, QDir::Time)) {

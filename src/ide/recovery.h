@@ -30,6 +30,9 @@ class Recovery {
   void OfferRestore();
   // The IDE is leaving properly: no copy is needed.
   void CleanExit();
+  // The IDE is being ended without a chance to ask: the copy of unsaved text
+  // is written and kept, and the lock goes, so the next start offers it.
+  void KeepForNextStart();
 
   QString OwnCopy() const { return base_ + QStringLiteral(".obx"); }
 

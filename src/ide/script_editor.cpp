@@ -34,12 +34,29 @@ bool ScriptEditor::Refuse(const QString& text) const {
   return true;
 }
 
+bool ScriptEditor::TypedWordIsTheChoice() {
+  if (!isListActive()) return false;
+  const long start = SendScintilla(SCI_AUTOCPOSSTART);
+  const long pos = SendScintilla(SCI_GETCURRENTPOS);
+  const long length = SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<const char*>(nullptr));
+  if (length <= 0 || pos - start != length) return false;
+  QByteArray chosen(length + 1, '\0');
+  SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, chosen.data());
+  chosen.truncate(length);
+  return text(int(start), int(pos)).compare(QString::fromLatin1(chosen), Qt::CaseInsensitive) == 0;
+}
+
 void ScriptEditor::keyPressEvent(QKeyEvent* e) {
   if (Refuse(e->text())) {
     e->accept();
     return;
   }
+  // Enter on a list whose choice is the word already typed: the word gets
+  // its own spelling and the line ends, as the user meant.
+  const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const bool alsoEndLine = enter && TypedWordIsTheChoice();
   QsciScintilla::keyPressEvent(e);
+  if (alsoEndLine && !isListActive()) QsciScintilla::keyPressEvent(e);
 }
 
 void ScriptEditor::inputMethodEvent(QInputMethodEvent* e) {

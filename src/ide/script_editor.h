@@ -33,6 +33,8 @@ class ScriptEditor final : public QsciScintilla {
 
  private:
   bool Refuse(const QString& text) const;
+  // Whether the completion list is open on the word already typed in full.
+  bool TypedWordIsTheChoice();
 
   QTimer typingPause_;
 };

@@ -18,6 +18,30 @@ void SetEditorBytes(QsciScintilla& editor, const QByteArray& bytes) {
   editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, bytes.constData());
 }
 
+QByteArray EditorTextBytes(const QString& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() <= 0xFF) {
+      out += char(c.unicode());
+      continue;
+    }
+    // A pair of surrogates is one character.
+    const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString spelled = text.mid(i, length).normalized(QString::NormalizationForm_KD);
+    i += length - 1;
+    bool any = false;
+    for (QChar part : spelled)
+      if (part.unicode() <= 0xFF && !part.isMark()) {
+        out += char(part.unicode());
+        any = true;
+      }
+    if (!any) out += '?';
+  }
+  return out;
+}
+
 bool ReadScriptFile(const QString& path, QByteArray& bytes, QString& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {

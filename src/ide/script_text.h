@@ -13,6 +13,12 @@ namespace oz::ide {
 QByteArray EditorBytes(const QsciScintilla& editor);
 void SetEditorBytes(QsciScintilla& editor, const QByteArray& bytes);
 
+// The IDE's own text (a call tip, a completion list) as the editor's
+// one-byte characters.  A character with no byte is spelled out by its
+// compatibility form ("…" as "...") rather than lost; one without any such
+// form becomes "?".
+QByteArray EditorTextBytes(const QString& text);
+
 // A file's bytes; false, with `error` saying why, when it cannot be read.
 bool ReadScriptFile(const QString& path, QByteArray& bytes, QString& error);
 

@@ -139,7 +139,8 @@ bool Session::MayDiscardEditorText() {
   }
   QString path = currentPath_;
   if (path.isEmpty())
-    path = prompts.SaveFileName(&window, Tr(text::kSaveFileTitle), QString(), Tr(text::kScriptFilter));
+    path = prompts.SaveFileName(&window, Tr(text::kSaveFileTitle), QString(), Tr(text::kScriptFilter),
+                                QStringLiteral("obx"));
   if (path.isEmpty()) return false;
   if (!SaveEditorTo(path)) return false;
   ed.setModified(false);

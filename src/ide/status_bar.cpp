@@ -1,24 +1,34 @@
 #include "ide/status_bar.h"
 
-#include <QResizeEvent>
+#include <QFontMetrics>
 
 #include "ide/ide_texts.h"
 
 namespace oz::ide {
 
-StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("StatusBar"));
   setAccessibleName(QStringLiteral("StatusBar"));
+  // The bar stands in the client area's layout, not at a frame's corner.
+  setSizeGripEnabled(false);
   const char* names[] = {"Location", "Lines", "Load"};
   for (size_t i = 0; i < labels_.size(); ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(names[i]));
-    label->setAccessibleName(QString::fromLatin1(names[i]));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setIndent(2);
     label->setTextFormat(Qt::PlainText);
     labels_[i] = label;
   }
+  addWidget(labels_[0], 1);
+  // Wide enough for the longest texts these parts show, at any font size;
+  // a longer one widens its part rather than being cut.
+  const QFontMetrics fm(font());
+  const int pad = 4 * labels_[1]->frameWidth() + 2 * labels_[1]->indent() + fm.averageCharWidth();
+  labels_[1]->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(text::kLines) + QStringLiteral(" 000000")) + pad);
+  labels_[2]->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(text::kLoad) + QStringLiteral(" 0")) + pad);
+  addPermanentWidget(labels_[1]);
+  addPermanentWidget(labels_[2]);
   texts_ = {QString::fromLatin1(text::kLocation), QString::fromLatin1(text::kLines), QString::fromLatin1(text::kLoad)};
   noteTimer_.setSingleShot(true);
   QObject::connect(&noteTimer_, &QTimer::timeout, this, [this] {
@@ -40,19 +50,12 @@ void StatusBar::ShowNote(const QString& note, int milliseconds) {
 }
 
 void StatusBar::Refresh() {
-  labels_[0]->setText(note_.isEmpty() ? texts_[0] : note_);
-  labels_[0]->setToolTip(labels_[0]->text());
-  for (size_t i = 1; i < labels_.size(); ++i) labels_[i]->setText(texts_[i]);
-}
-
-void StatusBar::resizeEvent(QResizeEvent* e) {
-  const int w = e->size().width(), h = e->size().height();
-  const int edges[] = {0, w - 150, w - 80, w - 20};
   for (size_t i = 0; i < labels_.size(); ++i) {
-    const int left = std::max(0, edges[i]);
-    labels_[i]->setGeometry(left, 1, std::max(1, edges[i + 1] - left), h - 2);
+    const QString& shown = i == 0 && !note_.isEmpty() ? note_ : texts_[i];
+    labels_[i]->setText(shown);
+    labels_[i]->setAccessibleName(shown);
   }
-  QWidget::resizeEvent(e);
+  labels_[0]->setToolTip(labels_[0]->text());
 }
 
 }  // namespace oz::ide

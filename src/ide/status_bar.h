@@ -1,16 +1,18 @@
-// The IDE's status bar: three parts, "Location:", "Lines:" and "Load:",
-// whose right edges stand 150, 80 and 20 pixels from the right at every
-// width, and a note that shows in the first part for a while.
+// The IDE's status bar: three parts, "Location:", "Lines:" and "Load:", the
+// first taking what room is left and the other two as wide as their text
+// needs, and a note that shows in the first part for a while.  Each part's
+// accessible name is its current text, so a screen reader reads what the
+// eye reads.
 #pragma once
 
 #include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 
 namespace oz::ide {
 
-class StatusBar final : public QWidget {
+class StatusBar final : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent = nullptr);
 
@@ -20,9 +22,6 @@ class StatusBar final : public QWidget {
   // Shows `note` in place of part 0 until it times out.
   void ShowNote(const QString& note, int milliseconds = 6000);
   QString Note() const { return note_; }
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void Refresh();

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -77,14 +78,44 @@ TEST_F(IdeFixture, LayoutFollowsTheClientAreaAtEveryResize) {
     EXPECT_EQ(w.SubPanel().geometry(), QRect(4, 60, 160, H - 84));
     EXPECT_EQ(w.SubPanelHeader().geometry(), QRect(4, 40, 160, 20));
     EXPECT_EQ(w.Toolbar().geometry(), QRect(0, 0, W, 30));
-    // The status bar's parts end 150, 80 and 20 pixels from the right at
-    // every width.
+    // The status bar's parts stand left to right along the bottom, the first
+    // taking the room the other two leave.
     const oz::ide::StatusBar& status = w.Status();
     EXPECT_EQ(status.geometry().bottom(), H - 1);
-    EXPECT_EQ(status.PartLabel(0)->geometry().right() + 1, W - 150);
-    EXPECT_EQ(status.PartLabel(1)->geometry().right() + 1, W - 80);
-    EXPECT_EQ(status.PartLabel(2)->geometry().right() + 1, W - 20);
+    EXPECT_EQ(status.geometry().width(), W);
+    EXPECT_LT(status.PartLabel(0)->geometry().right(), status.PartLabel(1)->geometry().left());
+    EXPECT_LT(status.PartLabel(1)->geometry().right(), status.PartLabel(2)->geometry().left());
+    EXPECT_GT(status.PartLabel(2)->geometry().right(), W - 30);
+    EXPECT_GT(status.PartLabel(0)->width(), W / 2);
   }
+}
+
+// What a screen reader finds in the status bar: a status bar, whose parts
+// read their whole current texts, none cut short on screen.
+TEST_F(IdeFixture, TheStatusBarReadsItsPartsWhole) {
+  oz::ide::StatusBar& status = w.Status();
+  status.SetPart(0, "Location:/home/me/a.obx");
+  status.SetPart(1, "Lines: 20000");
+  status.SetPart(2, "Load: 1");
+  QApplication::processEvents();
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&status);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+  const char* texts[] = {"Location:/home/me/a.obx", "Lines: 20000", "Load: 1"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(texts[k]);
+    QLabel* part = status.PartLabel(k);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), texts[k]);
+    EXPECT_EQ(bar->indexOfChild(a) >= 0, true);
+    // Every character of the text fits inside the part's frame.
+    const int needed = part->fontMetrics().horizontalAdvance(part->text()) + 2 * part->frameWidth() + part->indent();
+    EXPECT_LE(needed, part->contentsRect().width() + 2 * part->frameWidth());
+  }
+  // A note stands in for the first part, and is read as it is shown.
+  status.ShowNote("Saved.");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(status.PartLabel(0))->text(QAccessible::Name), "Saved.");
 }
 
 TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
@@ -141,7 +172,11 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
       EXPECT_TRUE(a->isSeparator());
       continue;
     }
-    EXPECT_EQ(a->toolTip(), expected[i].tooltip);
+    // The greyed Run says why it is greyed, and what runs the text instead.
+    if (expected[i].number == 19)
+      EXPECT_EQ(a->toolTip(), "Save the script to run it from here; Execute \u25B8 Run Script (F5) runs it unsaved");
+    else
+      EXPECT_EQ(a->toolTip(), expected[i].tooltip);
     EXPECT_EQ(a->property("commandSpace").toString(), "toolbar");
     EXPECT_EQ(a->property("commandNumber").toInt(), expected[i].number);
     EXPECT_FALSE(a->icon().isNull());
@@ -150,6 +185,9 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     EXPECT_EQ(button->accessibleName(), expected[i].tooltip);
     EXPECT_EQ(a->isEnabled(), expected[i].number != 19);
   }
+  // Enabled, Run is plain "Run" again.
+  w.ToolAction(19)->setEnabled(true);
+  EXPECT_EQ(w.ToolAction(19)->toolTip(), "Run");
   // The two number spaces stay apart: menu 21 is About, toolbar 21 Web Site.
   EXPECT_EQ(w.MenuAction(21)->text(), "About");
   EXPECT_EQ(w.ToolAction(21)->toolTip(), "Web Site");

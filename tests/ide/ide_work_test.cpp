@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "base/version.h"
 #include "gui/script_window.h"
 #include "ide/editor_look.h"
 #include "ide/examples_menu.h"
@@ -515,12 +516,13 @@ TEST_F(Work, AboutWebPageAndPrint) {
   w.MenuAction(21)->trigger();
   w.ToolAction(22)->trigger();
   ASSERT_EQ(prompts.asked.size(), 2u);
-  EXPECT_EQ(prompts.asked[0],
-            "About Orlo Zivir  |Orlo Zivir is basic-like \nprogramming language \nversion :RC2 1.30 \n"
-            "author :the Orlo Zivir developers ");
-  EXPECT_EQ(prompts.asked[1],
-            "About Orlo Zivir  |Orlo Zivir is basic-like \nprogramming language \nversion :RC2 1.32 \n"
-            "author :the Orlo Zivir developers ");
+  // Menu and toolbar show the one version of this build, as --version does.
+  const QString about = QStringLiteral(
+                            "About Orlo Zivir  |Orlo Zivir is basic-like \nprogramming language \nversion :%1 \n"
+                            "author :the Orlo Zivir developers ")
+                            .arg(QString::fromLatin1(oz::kVersion));
+  EXPECT_EQ(prompts.asked[0], about);
+  EXPECT_EQ(prompts.asked[1], about);
   w.ToolAction(21)->trigger();
   EXPECT_EQ(prompts.started, std::vector<QString>{"https://orlo-zivir.example.org/"});
   EXPECT_EQ(prompts.started.size(), 1u);

@@ -32,8 +32,10 @@ class ScriptedPrompts final : public ide::Prompts {
     asked.push_back(title);
     return Next(paths, QString());
   }
-  QString SaveFileName(QWidget*, const QString& title, const QString&, const QString&) override {
+  QString SaveFileName(QWidget*, const QString& title, const QString& start, const QString& filter,
+                       const QString& suffix) override {
     asked.push_back(title);
+    proposed.push_back(start + "|" + filter + "|" + suffix);
     return Next(paths, QString());
   }
   int AskNumber(QWidget*, const QString& title, const QString& label, int, int) override {
@@ -59,6 +61,7 @@ class ScriptedPrompts final : public ide::Prompts {
   std::deque<int> numbers;
   std::vector<QString> asked;
   std::vector<QString> started;
+  std::vector<QString> proposed;  // each save dialog's "start|filter|suffix"
   bool noticeDefault = false;
 
  private:

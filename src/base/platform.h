@@ -1,0 +1,33 @@
+// The one place that asks the operating system for what neither Qt nor the
+// C++ library gives: where this program's own file is, file modes, and the
+// signals a desktop session ends a program with.
+#pragma once
+
+#include <string>
+
+namespace oz::platform {
+
+// How a program's file name ends on this system: nothing here, ".exe" on
+// Windows.
+#ifdef _WIN32
+inline constexpr const char* kProgramSuffix = "exe";
+#else
+inline constexpr const char* kProgramSuffix = "";
+#endif
+
+// The path of the running program's own file; empty if it cannot be told.
+std::string SelfPath();
+
+// Marks a file runnable by everyone who may read it; false if that failed.
+bool MakeExecutable(const std::string& path);
+
+// From now on SIGTERM and SIGHUP (logout, `kill`) do not end the process:
+// each writes one byte to a pipe whose reading end is returned, for the
+// event loop to notice and close down in order.  -1 if the pipe could not be
+// made (the signals then keep their default effect).
+int TerminationSignalPipe();
+
+// Reads what the signals wrote, so that the pipe can be waited on again.
+void DrainSignalPipe(int fd);
+
+}  // namespace oz::platform
