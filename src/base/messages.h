@@ -230,6 +230,9 @@ inline constexpr std::string_view kLintCommentAfterCommand =
     "a comment after a command is read as one of its words: put the comment on a line of its own";
 inline constexpr std::string_view kLintUtf8 =
     "this line holds UTF-8 text: the window shows '{}' as {} characters; save the script as Latin-1 (ISO 8859-1)";
+inline constexpr std::string_view kLintQuotedTextShifts =
+    "{} reads each word by its place, and the blank in {} makes two words of it: the words after it are read as "
+    "the wrong ones; put the text in a string variable and give the variable's name";
 inline constexpr std::string_view kLintLineTooLong =
     "only the first 252 characters of a line are read: the rest of this line of {} characters is cut";
 

@@ -252,11 +252,34 @@ class Checker {
     if (word == "FOR") return CheckFor(i, st);
     if (word == "WIN" && !st.words[5].empty() && style::ValueOf(st.words[5]) == style::kOther)
       return Warn(i, msg::kLintWinStyle, st.words[5]);
+    CheckQuotedWords(i, st, word);
     if (word == "WCONTROL" && !st.words[1].empty()) {
       const std::string type = Upper(st.words[1]);
       if (!IsControlType(type)) return Warn(i, msg::kLintControlType, st.words[1]);
       if (!st.words[6].empty() && !ControlTypeKnowsStyle(type, st.words[6]))
         return Warn(i, msg::kLintControlStyle, st.words[6], type);
+    }
+  }
+
+  // Commands that take a quoted text as one word among others: a blank
+  // inside it shifts the words after it.
+  void CheckQuotedWords(int i, const Statement& st, const std::string& word) {
+    struct Shifting {
+      std::string_view command;
+      std::array<int, 2> words;  // 0: none
+    };
+    static constexpr Shifting kShifting[] = {
+        {"FILEDIALOG", {2, 4}}, {"LOADFILEFAST", {1, 0}}, {"SAVEFILEFAST", {1, 0}}, {"COPYFILE", {1, 0}}};
+    for (const Shifting& s : kShifting) {
+      if (s.command != word) continue;
+      for (int k : s.words) {
+        const std::string_view w = st.words[k];
+        if (k == 0 || w.empty() || w[0] != '"' || (w.size() > 1 && w.back() == '"')) continue;
+        const size_t at = size_t(w.data() - st.text.data());
+        const size_t close = st.text.find('"', at + 1);
+        const std::string_view quoted = st.text.substr(at, close == std::string_view::npos ? close : close - at + 1);
+        Warn(i, msg::kLintQuotedTextShifts, s.command, quoted);
+      }
     }
   }
 

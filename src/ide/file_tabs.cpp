@@ -116,19 +116,26 @@ void FileTabs::ContextMenu(const QPoint& at) {
   close->setProperty("commandNumber", menu::TabClose);
   QAction* cancel = menu.addAction(Tr(text::kTabCancel));
   cancel->setProperty("commandNumber", menu::TabCancel);
-  if (menu.exec(tabs.mapToGlobal(at)) == close) {
-    Close(hit);
-  } else {
-    Select(before);
-  }
+  const bool closing = menu.exec(tabs.mapToGlobal(at)) == close;
+  Select(before);
+  if (closing) Close(hit);
 }
 
 void FileTabs::Close(int index) {
   QTabBar& tabs = s_.window.FileTabs();
   if (index < 0 || index >= tabs.count()) return;
-  // The editor's text is replaced below: a file's text is saved to its own
-  // file first, a text without one needs the user's word.
-  if (s_.Loaded() && !s_.AutoSave()) return;
+  if (index != shown_) {
+    // Another tab's text is on disk already (a switch saved it): it goes,
+    // and the editor keeps the text it shows.
+    selecting_ = true;
+    tabs.removeTab(index);
+    if (index < shown_) --shown_;
+    tabs.setCurrentIndex(shown_);
+    selecting_ = false;
+    return;
+  }
+  // The editor's text goes: changes never saved need the user's word, as
+  // everywhere else a text is let go.
   if (!s_.MayDiscardEditorText()) return;
   selecting_ = true;
   tabs.removeTab(index);

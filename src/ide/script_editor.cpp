@@ -1,5 +1,8 @@
 #include "ide/script_editor.h"
 
+#include <cctype>
+#include <cstring>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -36,13 +39,18 @@ bool ScriptEditor::Refuse(const QString& text) const {
 
 bool ScriptEditor::TypedWordIsTheChoice() {
   if (!isListActive()) return false;
-  const long start = SendScintilla(SCI_AUTOCPOSSTART);
   const long pos = SendScintilla(SCI_GETCURRENTPOS);
   const long length = SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, static_cast<const char*>(nullptr));
-  if (length <= 0 || pos - start != length) return false;
+  if (length <= 0 || length > pos) return false;
   QByteArray chosen(length + 1, '\0');
   SendScintilla(SCI_AUTOCGETCURRENTTEXT, 0UL, chosen.data());
   chosen.truncate(length);
+  // The word before the caret is exactly as long as the choice.
+  const long start = pos - length;
+  if (start > 0) {
+    const auto before = char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)));
+    if (std::isalnum(static_cast<unsigned char>(before)) || std::strchr("_$@.", before) != nullptr) return false;
+  }
   return text(int(start), int(pos)).compare(QString::fromLatin1(chosen), Qt::CaseInsensitive) == 0;
 }
 

@@ -27,6 +27,16 @@ QByteArray EditorTextBytes(const QString& text) {
       out += char(c.unicode());
       continue;
     }
+    // Typographic dashes and quotes have plain forms of their own.
+    const char16_t u = c.unicode();
+    if (u >= 0x2010 && u <= 0x2015) {
+      out += '-';
+      continue;
+    }
+    if (u == 0x2018 || u == 0x2019 || u == 0x201C || u == 0x201D) {
+      out += u < 0x201C ? '\'' : '"';
+      continue;
+    }
     // A pair of surrogates is one character.
     const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString spelled = text.mid(i, length).normalized(QString::NormalizationForm_KD);

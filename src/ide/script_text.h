@@ -15,8 +15,8 @@ void SetEditorBytes(QsciScintilla& editor, const QByteArray& bytes);
 
 // The IDE's own text (a call tip, a completion list) as the editor's
 // one-byte characters.  A character with no byte is spelled out by its
-// compatibility form ("…" as "...") rather than lost; one without any such
-// form becomes "?".
+// compatibility form ("…" as "...", a dash as "-") rather than lost; one
+// without any such form becomes "?".
 QByteArray EditorTextBytes(const QString& text);
 
 // A file's bytes; false, with `error` saying why, when it cannot be read.

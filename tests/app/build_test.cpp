@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +101,67 @@ TEST_F(BuildTest, AProgramTakesNoScriptOfItsOwn) {
   // A program built from a built program's runner is built from the runner alone.
   const Ran again = Shell(made, "./primes --build '" + std::string(OZ_EXAMPLES_DIR) + "/primes.obx' -o again");
   EXPECT_EQ(again.exitCode, 2);
+}
+
+// A built program describes itself: its own name, that it runs the script
+// inside it, and the options that still apply; never ozrun's SCRIPT or
+// --build.
+TEST_F(BuildTest, AProgramsHelpIsItsOwn) {
+  ASSERT_EQ(Build(std::string(OZ_EXAMPLES_DIR) + "/primes.obx", made / "primes").exitCode, 0);
+  const Ran help = Shell(made, "./primes --help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: primes [--headless]", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("Runs the Orlo Zivir script built into it."), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("SCRIPT"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("--build"), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("ozrun"), std::string::npos) << help.out;
+  const Ran version = Shell(made, "./primes --version");
+  EXPECT_EQ(version.out, std::string("primes ") + OZ_VERSION + "\n");
+  // A mistaken option gets the program's own usage too.
+  const Ran wrong = Shell(made, "./primes --nonsense");
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err.rfind("primes: unknown option --nonsense\nusage: primes", 0), 0u) << wrong.err;
+}
+
+// A build never writes over its script, another script, a folder or a
+// device: each is refused before anything is written, and stays as it was.
+TEST_F(BuildTest, AProgramIsNeverWrittenOverAScriptOrANonFile) {
+  const std::string text = "DEFNUM x\r\nx = 1\r\n";
+  std::ofstream(made / "game.obx", std::ios::binary) << text;
+  std::ofstream(made / "calc", std::ios::binary) << text;  // a script without the extension
+  std::ofstream(made / "other.OBX", std::ios::binary) << text;
+  fs::create_directories(made / "folder");
+  ASSERT_EQ(::mkfifo((made / "pipe").c_str(), 0600), 0);
+  fs::create_symlink(made / "calc", made / "link");
+  const struct {
+    const char* name;
+    std::string script, program, says;
+  } cases[] = {
+      {"the script itself", "game.obx", "game.obx", "has a script's name (.obx)"},
+      {"another script", "game.obx", "other.OBX", "has a script's name (.obx)"},
+      {"a script without .obx, over itself", "calc", "calc", "is the script itself"},
+      {"a script through a link to it", "calc", "link", "is the script itself"},
+      {"a folder", "game.obx", "folder", "is not a plain file"},
+      {"a pipe", "game.obx", "pipe", "is not a plain file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ran r = Shell(made, std::string(OZRUN_PATH) + " --build '" + c.script + "' -o '" + c.program + "'");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("ozrun: nothing built: " + c.program + " " + c.says), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(Slurp(made / "game.obx"), text);
+  EXPECT_EQ(Slurp(made / "calc"), text);
+  EXPECT_EQ(Slurp(made / "other.OBX"), text);
+  EXPECT_TRUE(fs::is_directory(made / "folder"));
+  EXPECT_TRUE(fs::is_fifo(made / "pipe"));
+  EXPECT_TRUE(fs::is_symlink(made / "link"));
+  for (const auto& entry : fs::directory_iterator(made)) EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+  // An ordinary program file is replaced whole, as before.
+  std::ofstream(made / "game", std::ios::binary) << "an older program";
+  const Ran rebuilt = Shell(made, std::string(OZRUN_PATH) + " --build game.obx -o game");
+  EXPECT_EQ(rebuilt.exitCode, 0) << rebuilt.err;
+  EXPECT_NE(Slurp(made / "game"), "an older program");
 }
 
 }  // namespace

@@ -147,6 +147,58 @@ TEST(Ozrun, EventsRunTheirSubroutinesInOrder) {
   EXPECT_EQ(noWait.out, "");
 }
 
+// What a list box's subroutine reads is what the user chose: the selection
+// is in place before the subroutine runs, for a pick and a double click.
+TEST(Ozrun, AListSubroutineReadsTheChoiceJustMade) {
+  const std::string script =
+      "DEFNUM seen\nWIN 0 0 200 150 WS_OVERLAPPED \"List\"\nWCONTROL WLISTBOX 10 10 100 100 LSTANDARD 101\n"
+      "ADDSTRING 101 \"zero\"\nADDSTRING 101 \"one\"\nADDSTRING 101 \"two\"\nWAIT\n"
+      "SUBID 101\nGETSELECTED 101 seen\nPRINT 1 1 seen\nENDSUB\n";
+  const struct {
+    const char* events;
+    const char* out;
+  } cases[] = {
+      {"select 101 2", " 2\nseen = 2\n"},
+      {"select 101 2; select 101 0", " 2\n 0\nseen = 0\n"},
+      {"dblclick 101 1", " 1\n 1\nseen = 1\n"},  // the pick, then the double click
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.events);
+    Result r = RunOzrun(std::string("--headless --echo --dump-vars --events '") + c.events + "' SCRIPT", script);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+}
+
+// Option words are compared exactly; a literal where WRITEFILE takes a
+// variable writes nothing and stops nothing, while an undeclared name does.
+TEST(Ozrun, OptionWordsAndWriteFileParameters) {
+  const std::string win = "WIN 0 0 200 150 WS_OVERLAPPED \"w\"\nWCONTROL WBUTTON 10 10 80 25 SYS_TYPE 100\n";
+  const struct {
+    const char* name;
+    std::string script;
+    int exitCode;
+    const char* err;
+  } cases[] = {
+      {"RGB in capitals", win + "CONTROLCOLOR 100 RGB 1 2 3 4 5 6\n", 0, ""},
+      {"rgb in small letters", win + "CONTROLCOLOR 100 rgb 1 2 3 4 5 6\n", 1,
+       "Error:Keyword 'RGB' Not found!,line: 3\n"},
+      {"Rgb in mixed case", win + "CONTROLCOLOR 100 Rgb 1 2 3 4 5 6\n", 1,
+       "Error:Keyword 'RGB' Not found!,line: 3\n"},
+      {"a quoted literal", "DEFFILE f\nOPENFILE f <WRITE> \"out.txt\"\nWRITEFILE f \"text\"\nCLOSEFILE f\n", 0, ""},
+      {"a number", "DEFFILE f\nOPENFILE f <WRITE> \"out.txt\"\nWRITEFILE f 5\nCLOSEFILE f\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result r = RunOzrun("--headless SCRIPT", c.script);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, c.err);
+  }
+  // The undeclared name still stops the run, quietly.
+  Result undeclared = RunOzrun("--headless SCRIPT", "DEFFILE f\nOPENFILE f <WRITE> \"out.txt\"\nWRITEFILE f text\n");
+  EXPECT_EQ(undeclared.exitCode, 1);
+}
+
 TEST(Ozrun, AnErrorInAnEventSubroutineExitsOne) {
   Result r = RunOzrun("--headless --events 'key <A>; key <A>' SCRIPT",
                       "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nx = 1\nENDSUB\n");
@@ -162,7 +214,19 @@ TEST(Ozrun, HelpAndVersion) {
   EXPECT_EQ(help.out.rfind("usage: ozrun", 0), 0u) << help.out;
   Result version = RunOzrun("--version", "");
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out.rfind("ozrun ", 0), 0u) << version.out;
+  EXPECT_EQ(version.out, std::string("ozrun ") + OZ_VERSION + "\n");
+}
+
+// A folder is no script: each way of giving one says so, and exits 2.
+TEST(Ozrun, AFolderIsRefusedAsAScript) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const std::string& args : {folder, "--lint " + folder, "--build " + folder + " -o /tmp/never-built"}) {
+    SCOPED_TRACE(args);
+    Result r = RunOzrun(args, "");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(folder + " is a folder, not a script"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists("/tmp/never-built"));
 }
 
 TEST(Ozrun, TheNoDisplayNoteComesOnlyWithAWindow) {

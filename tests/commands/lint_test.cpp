@@ -102,6 +102,15 @@ const Trap kTraps[] = {
     {"UTF-8 text", "WIN 0 0 100 100 WS_CAPTION \"x\"\nPRINT 1 1 \"caf\xC3\xA9\"\n", 2,
      "this line holds UTF-8 text: the window shows '\xC3\xA9' as 2 characters; save the script as Latin-1 (ISO "
      "8859-1)"},
+    {"a FILEDIALOG title with a blank", "DEFSTR p\nFILEDIALOG p \"Open a text\" 1 \"Texts|*.txt||\" txt\n", 2,
+     "FILEDIALOG reads each word by its place, and the blank in \"Open a text\" makes two words of it: the words "
+     "after it are read as the wrong ones; put the text in a string variable and give the variable's name"},
+    {"a FILEDIALOG filter with a blank", "DEFSTR p\nFILEDIALOG p \"Open\" 1 \"All files|*.*||\" txt\n", 2,
+     "FILEDIALOG reads each word by its place, and the blank in \"All files|*.*||\" makes two words of it: the "
+     "words after it are read as the wrong ones; put the text in a string variable and give the variable's name"},
+    {"a LOADFILEFAST name with a blank", "LOADFILEFAST \"my notes.txt\" 101\n", 1,
+     "LOADFILEFAST reads each word by its place, and the blank in \"my notes.txt\" makes two words of it: the "
+     "words after it are read as the wrong ones; put the text in a string variable and give the variable's name"},
     {"a line past 252 characters", nullptr, 1,
      "only the first 252 characters of a line are read: the rest of this line of 260 characters is cut"},
 };
@@ -126,6 +135,9 @@ TEST(Lint, WhatIsRightGivesNothing) {
       "\tLABEL tabbed\nGOTO tabbed\n",
       "SUBKEYDOWN <ESC>\nENDSUB\nSUBTIMER\nENDSUB\n",
       "WIN 0 0 9 9 WS_CAPTION|WS_MINIMIZEBOX \"x\"\nWCONTROL WLISTBOX 1 1 9 9 LSTANDARD|LNOTIFY 100\n",
+      // A quoted text with blanks is whole where nothing follows it.
+      "DEFFILE f\nOPENFILE f <READ> \"my notes.txt\"\nFILETOLISTBOX 101 \"my notes.txt\"\n",
+      "DEFSTR p t\nt = \"Open a text\"\nFILEDIALOG p t 1 \"Texts|*.txt||\" txt\n",
   };
   for (const char* script : right) EXPECT_TRUE(Lint(script).empty()) << script << Lint(script)[0].text;
 }

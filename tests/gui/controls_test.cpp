@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -231,6 +232,31 @@ TEST(Controls, ScrollRangesOfControlsAndTheWindowsOwnBars) {
   EXPECT_EQ(bar->minimum(), 20);
   EXPECT_EQ(bar->maximum(), 40);
   EXPECT_EQ(run.Window()->ScrollBar(Qt::Vertical)->maximum(), 100);
+}
+
+// A screen reader reads a control as a sighted user does: by its caption,
+// kept current as the script changes it; the ID is in its description.
+TEST(Controls, AssistiveTechnologyReadsCaptionsAndFindsIds) {
+  GuiRun run;
+  run.Run({kWin, "WCONTROL WBUTTON 10 10 80 25 SYS_TYPE 100", "SETTEXT 100 \"OK\"",
+           "WCONTROL WCHECKBOX 10 40 80 25 NORMAL 101", "SETTEXT 101 \"Sound\"",
+           "WCONTROL WSTATICBOX 10 70 80 25 NORMAL 102", "SETTEXT 102 \"Score\""});
+  ASSERT_EQ(run.Error(), "");
+  const struct {
+    int id;
+    const char* name;
+  } cases[] = {{100, "OK"}, {101, "Sound"}, {102, "Score"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ControlWidget(run, c.id));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), c.name);
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Control %1").arg(c.id));
+  }
+  GuiRun changed;
+  changed.Run({kWin, "WCONTROL WBUTTON 10 10 80 25 SYS_TYPE 100", "SETTEXT 100 \"Start\"", "SETTEXT 100 \"Stop\""});
+  ASSERT_EQ(changed.Error(), "");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(ControlWidget(changed, 100))->text(QAccessible::Name), "Stop");
 }
 
 TEST(Controls, NotificationsRunTheirSubroutines) {

@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSettings>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "base/version.h"
 #include "ide/editor_look.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
@@ -101,6 +104,10 @@ TEST(Desktop, WindowPlaceFontSizeAndLookAreRemembered) {
   EXPECT_EQ(ed.SendScintilla(Sci::SCI_STYLEGETSIZE, 0UL), 10);
   EXPECT_EQ(ed.SendScintilla(Sci::SCI_STYLEGETBACK, 0UL), SciColor(240, 240, 248));
   EXPECT_EQ(ed.SendScintilla(Sci::SCI_STYLEGETFORE, 7UL), SciColor(136, 0, 0));
+  // The menu shows the remembered choices as the ones in force.
+  EXPECT_TRUE(ide.Window().MenuAction(31)->isChecked());
+  EXPECT_FALSE(ide.Window().MenuAction(30)->isChecked());
+  EXPECT_TRUE(ide.Window().MenuAction(35)->isChecked());
 }
 
 // WCAG 2 contrast of two Scintilla colours.
@@ -114,6 +121,82 @@ double Luminance(long c) {
 double Contrast(long a, long b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Each Option item is one of a set, checked while it is in force.
+TEST(Desktop, OptionItemsShowTheChoiceInForce) {
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide ide(prompts);
+  oz::ide::IdeWindow& w = ide.Window();
+  const int fonts[] = {30, 31}, looks[] = {32, 33, 34, 35, 36, 105};
+  auto checked = [&w](std::initializer_list<int> numbers) {
+    std::vector<int> on;
+    for (int n : numbers)
+      if (w.MenuAction(n)->isCheckable() && w.MenuAction(n)->isChecked()) on.push_back(n);
+    return on;
+  };
+  EXPECT_EQ(checked({30, 31}), std::vector<int>{30});  // SetFont 9 at start
+  EXPECT_EQ(checked({32, 33, 34, 35, 36, 105}), std::vector<int>{});  // the start-up look is none of them
+  for (int f : fonts) {
+    w.MenuAction(f)->trigger();
+    EXPECT_EQ(checked({30, 31}), std::vector<int>{f});
+  }
+  for (int l : looks) {
+    w.MenuAction(l)->trigger();
+    EXPECT_EQ(checked({32, 33, 34, 35, 36, 105}), std::vector<int>{l});
+  }
+}
+
+// A light option after the dark look sets every colour the dark look set:
+// the editor is then exactly as the same option makes it from the start.
+TEST(Desktop, ALightOptionAfterDarkLeavesNoDarkColour) {
+  auto colours = [](oz::ide::Ide& ide) {
+    QsciScintilla& ed = ide.Window().Editor();
+    std::vector<long> out;
+    for (unsigned long style : {0UL, 1UL, 7UL, 12UL, static_cast<unsigned long>(Sci::STYLE_DEFAULT),
+                                static_cast<unsigned long>(Sci::STYLE_LINENUMBER)}) {
+      out.push_back(ed.SendScintilla(Sci::SCI_STYLEGETFORE, style));
+      out.push_back(ed.SendScintilla(Sci::SCI_STYLEGETBACK, style));
+    }
+    out.push_back(ed.SendScintilla(Sci::SCI_GETCARETLINEBACK));
+    out.push_back(ed.SendScintilla(Sci::SCI_GETCARETFORE));
+    const QPalette panel = ide.Window().SubPanel().palette();
+    out.push_back(long(panel.color(QPalette::Text).rgb()));
+    out.push_back(long(panel.color(QPalette::Base).rgb()));
+    return out;
+  };
+  oz::test::ScriptedPrompts prompts;
+  oz::ide::Ide fresh(prompts);
+  fresh.Window().MenuAction(33)->trigger();  // SoftWhite
+  oz::ide::Ide back(prompts);
+  back.Window().MenuAction(105)->trigger();  // Dark
+  back.Window().MenuAction(33)->trigger();
+  EXPECT_EQ(colours(back), colours(fresh));
+  // The line numbers in particular are dark on light again.
+  const long numbers = back.Window().Editor().SendScintilla(Sci::SCI_STYLEGETFORE,
+                                                            static_cast<unsigned long>(Sci::STYLE_LINENUMBER));
+  EXPECT_LT(Luminance(numbers), 0.2);
+}
+
+// --help and --version need no display: they answer and exit 0 without one.
+TEST(Desktop, HelpAndVersionWorkWithoutADisplay) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(v));
+  const struct {
+    const char* option;
+    QString starts;
+  } cases[] = {{"--help", QStringLiteral("Usage: ")},
+               {"--version", QStringLiteral("ozivir %1").arg(QString::fromLatin1(oz::kVersion))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(OZIVIR_PATH), {QString::fromLatin1(c.option)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).startsWith(c.starts));
+  }
 }
 
 TEST(Desktop, TheDarkLookKeepsEveryStyleReadableAndApart) {

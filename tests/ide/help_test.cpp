@@ -26,6 +26,7 @@
 #include "ide/lint_marks.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
+#include "ide/script_text.h"
 #include "ozrun_process.h"
 #include "scripted_prompts.h"
 
@@ -284,6 +285,40 @@ TEST_F(Teach, TypingThreeLettersShowsTheListAndEnterPutsTheWordIn) {
   ASSERT_TRUE(ListShown());
   QTest::keyClick(ed.viewport(), Qt::Key_Return);
   EXPECT_EQ(ed.text(1), "PRINT 1 1 distance");
+}
+
+// Enter on a list whose choice is the word already typed puts the word in
+// (in its own spelling) and ends the line as well; on a word still short
+// of its choice it only completes.
+TEST_F(Teach, EnterAfterAWholeWordAlsoEndsTheLine) {
+  const struct {
+    const char* typed;
+    QString firstLine;
+    int lines;
+  } cases[] = {{"WAIT", "WAIT\n", 2}, {"wait", "WAIT\n", 2}, {"WAI", "WAIT", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ed.setText("");
+    Type(c.typed);
+    ASSERT_TRUE(ListShown());
+    QTest::keyClick(ed.viewport(), Qt::Key_Return);
+    EXPECT_FALSE(ListShown());
+    EXPECT_EQ(ed.text(0), c.firstLine);
+    EXPECT_EQ(ed.lines(), c.lines);
+  }
+}
+
+// The IDE's own texts reach the editor whole: every entry's form, shown as
+// a call tip, keeps each of its characters ("…" spelled "...").
+TEST(EditorText, EveryCallTipKeepsItsCharacters) {
+  EXPECT_EQ(oz::ide::EditorTextBytes(QStringLiteral("DEFNUM name1 name2 \u2026 name16")),
+            "DEFNUM name1 name2 ... name16");
+  EXPECT_EQ(oz::ide::EditorTextBytes(QStringLiteral("caf\u00E9 \u2013 \u201Cx\u201D \uFB01 \U0001F600")),
+            "caf\xE9 - \"x\" fi ?");
+  for (const oz::ide::ReferenceEntry& e : Book().Entries()) {
+    const QByteArray shown = oz::ide::EditorTextBytes(e.syntax);
+    EXPECT_EQ(shown.count('?'), e.syntax.count(QLatin1Char('?'))) << e.syntax.toStdString();
+  }
 }
 
 TEST_F(Teach, NothingIsOfferedInCommentsOrQuotes) {

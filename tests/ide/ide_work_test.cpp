@@ -220,7 +220,7 @@ TEST_F(Work, UnsavedTextIsNeverDroppedWithoutAsking) {
          t.prompts.paths = {other};
          t.w.ToolAction(13)->trigger();
        }},
-      {"close the tab", [](Work& t) { t.ide.Tabs().Close(0); }},
+      {"close the tab", [](Work& t) { t.ide.Tabs().Close(t.w.FileTabs().currentIndex()); }},
       {"quit", [](Work& t) { t.w.close(); }},
   };
   for (const auto& p : paths) {
@@ -461,6 +461,106 @@ TEST_F(Work, TabsRegisterSwitchAndClose) {
   EXPECT_EQ(Tabs(), QStringList{"*New"});
   EXPECT_TRUE(Text().isEmpty());
   EXPECT_EQ(ide.Tabs().Records().size(), 1u);
+}
+
+// Close from a tab's context menu, as the user picks it.
+void CloseFromTheMenu(oz::ide::IdeWindow& w, int tab) {
+  auto* picker = new QTimer(&w);
+  QObject::connect(picker, &QTimer::timeout, picker, [picker] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    picker->deleteLater();
+    picker->stop();
+    QTest::keyClick(popup, Qt::Key_Down);  // Close, the first item
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  picker->start(10);
+  emit w.FileTabs().customContextMenuRequested(w.FileTabs().tabRect(tab).center());
+}
+
+TEST_F(Work, ClosingAChangedTabFromItsMenuAsksFirst) {
+  const QString a = Write("a.obx", "DEFNUM a\r\n");
+  ASSERT_TRUE(ide.OpenPath(a));
+  Type("edit ");
+
+  // Cancel keeps everything as it was.
+  prompts.saveChoices = {Choice::Cancel};
+  CloseFromTheMenu(w, 0);
+  EXPECT_EQ(prompts.asked, std::vector<QString>{"Unsaved changes|Save changes to a?"});
+  EXPECT_EQ(Tabs(), QStringList{"a"});
+  EXPECT_EQ(Text(), "edit DEFNUM a\r\n");
+  EXPECT_TRUE(ed.isModified());
+  EXPECT_EQ(Read(a), "DEFNUM a\r\n");
+
+  // Discard lets the text go, and the file keeps what it had.
+  prompts.asked.clear();
+  prompts.saveChoices = {Choice::Discard};
+  CloseFromTheMenu(w, 0);
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(Tabs(), QStringList{"*New"});
+  EXPECT_EQ(Read(a), "DEFNUM a\r\n");
+
+  // Save writes the edit to its file before the tab goes.
+  ASSERT_TRUE(ide.OpenPath(a));
+  Type("kept ");
+  prompts.saveChoices = {Choice::Save};
+  CloseFromTheMenu(w, 0);
+  EXPECT_EQ(Read(a), "kept DEFNUM a\r\n");
+  EXPECT_EQ(Tabs(), QStringList{"*New"});
+}
+
+TEST_F(Work, ClosingATabThatIsNotShownKeepsTheShownText) {
+  const QString a = Write("a.obx", "DEFNUM a\r\n");
+  const QString b = Write("b.obx", "DEFNUM b\r\n");
+  ASSERT_TRUE(ide.OpenPath(a));
+  ASSERT_TRUE(ide.OpenPath(b));
+  Type("edit ");
+  CloseFromTheMenu(w, 0);
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_EQ(Tabs(), QStringList{"b"});
+  EXPECT_EQ(w.FileTabs().currentIndex(), 0);
+  EXPECT_EQ(Text(), "edit DEFNUM b\r\n");
+  EXPECT_TRUE(ed.isModified());
+  EXPECT_EQ(ide.State().CurrentPath(), b);
+}
+
+// Start Build proposes the script's name as programs are named here, and
+// refuses any name that would write over a script, a text open in the IDE
+// or something that is not a plain file, before anything is written.
+TEST_F(Work, StartBuildNeverWritesOverAScript) {
+  const QByteArray text = "DEFNUM x\r\n";
+  const QString calc = Write("calc.obx", text);
+  const QString notes = Write("notes.obx", text);
+  const QString plain = Write("plain", text);  // a script saved without the extension, and open
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  ASSERT_TRUE(ide.OpenPath(plain));
+  ASSERT_TRUE(ide.OpenPath(calc));
+  const struct {
+    const char* target;
+    const char* says;
+  } refused[] = {
+      {"calc.obx", "has a script's name (.obx); give the program a name of its own."},
+      {"notes.obx", "has a script's name (.obx); give the program a name of its own."},
+      {"plain", "is open in the editor; give the program a name of its own."},
+      {"folder", "is not a plain file, and a program is never written over it."},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.target);
+    prompts.proposed.clear();
+    prompts.paths = {dir.filePath(r.target)};
+    w.MenuAction(22)->trigger();
+    EXPECT_EQ(prompts.proposed, std::vector<QString>{dir.filePath("calc") + "|Programs (*)|"});
+    EXPECT_EQ(Output(), "Not built: " + QDir::toNativeSeparators(dir.filePath(r.target)) + " " + r.says);
+    EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
+  }
+  for (const QString& script : {calc, notes, plain}) EXPECT_EQ(Read(script), text);
+  EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+
+  prompts.paths = {dir.filePath("calc")};
+  w.MenuAction(22)->trigger();
+  EXPECT_EQ(Output(), "Built " + dir.filePath("calc") + ".");
+  EXPECT_TRUE(QFileInfo(dir.filePath("calc")).isExecutable());
+  EXPECT_EQ(Read(calc), text);
 }
 
 TEST_F(Work, FindWithEachFlagCombination) {

@@ -125,4 +125,45 @@ TEST_F(RecoveryTest, AKilledIdeProcessLosesNoText) {
   EXPECT_TRUE(next.State().CurrentPath().isEmpty());
 }
 
+// The session ends the IDE (logout, `kill`): no question can be asked, so
+// the unsaved text stays in its copy for the next start, and the lock goes
+// with the process, which ends cleanly.
+TEST_F(RecoveryTest, AnIdeEndedBySignalKeepsItsTextAndFreesItsLock) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QTemporaryDir config;
+    QProcess ide;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("OZIVIR_NO_NOTICE", "1");
+    env.insert("OZIVIR_RECOVERY_DIR", folder.path());
+    env.insert("XDG_CONFIG_HOME", config.path());
+    ide.setProcessEnvironment(env);
+    ide.start(QStringLiteral(OZIVIR_PATH), {QStringLiteral("-")});
+    ASSERT_TRUE(ide.waitForStarted(10000));
+    ide.write("DEFNUM precious\r\n");
+    ide.closeWriteChannel();
+    const QDir dir(folder.path());
+    QElapsedTimer waited;
+    waited.start();
+    while (dir.entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty() && waited.elapsed() < 15000)
+      QTest::qWait(50);
+    QTest::qWait(300);  // the text read from standard input is in the editor
+    ASSERT_EQ(Copies().size(), 0);  // no timed copy yet: the signal makes it
+    ::kill(pid_t(ide.processId()), signal);
+    ASSERT_TRUE(ide.waitForFinished(10000));
+    EXPECT_EQ(ide.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ide.exitCode(), 0);
+    EXPECT_TRUE(dir.entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+
+    oz::test::ScriptedPrompts prompts;
+    prompts.answers = {true};
+    oz::ide::Ide next(prompts);
+    next.Recover().OfferRestore();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(oz::ide::EditorBytes(next.Window().Editor()), "DEFNUM precious\r\n");
+    next.Recover().CleanExit();
+  }
+}
+
 }  // namespace
