@@ -107,6 +107,14 @@ void LazyWindowHost::ShowError(std::string_view message, int line) {
   if (config_.showError) config_.showError(message, line);
 }
 
+void LazyWindowHost::StoppedWithoutMessage(int line, std::string_view reason) {
+  if (config_.stoppedQuietly) config_.stoppedQuietly(line, reason);
+}
+
+void LazyWindowHost::Note(std::string_view text) {
+  if (config_.note) config_.note(text);
+}
+
 void LazyWindowHost::ShowMessage(std::string_view caption, std::string_view text) {
   // A box that is written instead of shown needs no window side.
   if (config_.messageBoxSink) return config_.messageBoxSink(caption, text);

@@ -33,6 +33,8 @@ class LazyWindowHost final : public RunHost {
   const std::string& LoadError() const { return loadError_; }
 
   void ShowError(std::string_view message, int line) override;
+  void StoppedWithoutMessage(int line, std::string_view reason) override;
+  void Note(std::string_view text) override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
   void ProcessPendingEvents() override;
   void OpenWindow(const WindowRequest& request) override;

@@ -11,6 +11,7 @@
 #include "app/lazy_window_host.h"
 #include "app/pack.h"
 #include "app/run_options.h"
+#include "app/script_file.h"
 #include "base/messages.h"
 #include "base/platform.h"
 #include "base/version.h"
@@ -90,19 +91,16 @@ int Build(const std::vector<std::string>& args) {
     std::cerr << "ozrun: " << refused << '\n';
     return 2;
   }
-  std::ifstream in(script, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) return Usage("cannot read " + script);
+  std::string text, error;
+  if (!oz::ReadScriptFile(script, text, error)) return Usage(error);
   oz::Program checked;
-  checked.Load(text.str());
+  checked.Load(text);
   int32_t line = 0;
   if (oz::Status st = oz::CheckIfBalance(checked, line); !st) {
     std::cerr << "ozrun: nothing built: " << st.error().message << ",line: " << line + 1 << '\n';
     return 1;
   }
-  std::string error;
-  if (!oz::WritePacked(oz::platform::SelfPath(), oz::WindowModulePath(), text.str(), program, error)) {
+  if (!oz::WritePacked(oz::platform::SelfPath(), oz::WindowModulePath(), text, program, error)) {
     std::cerr << "ozrun: nothing built: " << error << '\n';
     return 1;
   }
@@ -115,11 +113,19 @@ int Build(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   oz::PackedProgram packed;
-  const bool isPacked = oz::ReadPacked(oz::platform::SelfPath(), packed);
+  std::string damage;
+  const oz::Packed carried = oz::ReadPacked(oz::platform::SelfPath(), packed, damage);
+  const bool isPacked = carried != oz::Packed::None;
   // A built program speaks of itself, by the name it was started with.
   if (isPacked) {
     gName = std::filesystem::path(argv[0]).filename().string();
     gUsage = oz::msg::Format(oz::msg::kBuiltProgramUsage, gName, gName);
+  }
+  // A built program whose parts were changed runs nothing, not even as
+  // ozrun: what it would run is not what was built.
+  if (carried == oz::Packed::Damaged) {
+    std::cerr << gName << ": " << oz::msg::Format(oz::msg::kProgramDamaged, damage) << '\n';
+    return 2;
   }
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     std::cout << gUsage << '\n';
@@ -137,18 +143,10 @@ int main(int argc, char** argv) {
   std::vector<oz::UserAction> actions;
   if (!oz::ParseUserActions(opt.events, actions, error)) return Usage("--events: " + error);
 
-  std::ostringstream text;
-  if (isPacked) {
-    text << packed.script;
-  } else {
-    if (IsFolder(opt.script)) return Usage(oz::msg::Format(oz::msg::kScriptIsAFolder, opt.script));
-    std::ifstream in(opt.script, std::ios::binary);
-    if (!in) return Usage("cannot read " + opt.script);
-    text << in.rdbuf();
-    if (in.bad()) return Usage("cannot read " + opt.script);
-  }
+  std::string script;
+  if (isPacked) script = std::move(packed.script);
+  else if (!oz::ReadScriptFile(opt.script, script, error)) return Usage(error);
 
-  const std::string script = text.str();
   if (opt.lint) {
     const std::vector<oz::LintWarning> warnings = oz::Lint(script);
     for (const oz::LintWarning& w : warnings)
@@ -197,6 +195,14 @@ int main(int argc, char** argv) {
     if (const std::string hint = oz::HintFor(script, line); !hint.empty())
       std::cerr << oz::msg::Format(oz::msg::kHint, hint) << '\n';
   };
+  // A quiet stop shows nothing in the script's window, but its reason goes
+  // to stderr, where a log keeps it.
+  config.stoppedQuietly = [](int line, std::string_view reason) {
+    std::cerr << gName << ": stopped at line " << line;
+    if (!reason.empty()) std::cerr << ": " << reason;
+    std::cerr << '\n';
+  };
+  config.note = [](std::string_view text) { std::cerr << oz::msg::Format(oz::msg::kNote, text) << '\n'; };
   if (opt.headless) {
     config.messageBoxSink = [](std::string_view caption, std::string_view body) {
       std::cout << "MESSAGEBOX " << OneLine(caption) << '|' << OneLine(body) << '\n' << std::flush;

@@ -1,7 +1,5 @@
 #include "app/pack.h"
 
-#include "base/platform.h"
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,15 +8,23 @@
 #include <fstream>
 #include <sstream>
 
+// The seal's hash, compiled in: a built program needs no library for it.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include "base/platform.h"
+
 namespace oz {
 
 namespace {
 
-constexpr std::array<char, 8> kMagic = {'O', 'Z', 'P', 'A', 'C', 'K', '\x01', '\n'};
+constexpr std::array<char, 8> kMagic = {'O', 'Z', 'P', 'A', 'C', 'K', '\x02', '\n'};
 
-// The trailer: magic, then the sizes of the runner, module and script parts,
-// little-endian, 8 bytes each.
-constexpr size_t kTrailer = kMagic.size() + 3 * 8;
+// The trailer: magic, the sizes of the runner, module and script parts
+// (little-endian, 8 bytes each), then the seal: a 128-bit XXH3 hash of the
+// module, the script and the trailer before the seal.
+constexpr size_t kSealed = kMagic.size() + 3 * 8;
+constexpr size_t kTrailer = kSealed + 16;
 
 void PutU64(std::string& out, uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
@@ -27,6 +33,17 @@ uint64_t GetU64(const char* p) {
   uint64_t v = 0;
   for (int i = 7; i >= 0; --i) v = (v << 8) | uint8_t(p[i]);
   return v;
+}
+
+std::string Seal(std::string_view module, std::string_view script, std::string_view sealed) {
+  XXH3_state_t state;
+  XXH3_128bits_reset(&state);
+  XXH3_128bits_update(&state, module.data(), module.size());
+  XXH3_128bits_update(&state, script.data(), script.size());
+  XXH3_128bits_update(&state, sealed.data(), sealed.size());
+  XXH128_canonical_t canonical;
+  XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&state));
+  return std::string(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
@@ -38,34 +55,63 @@ bool ReadAll(const std::string& path, std::string& out) {
   return !in.bad();
 }
 
-// The runner part of an executable's bytes: all of them unless something is
-// packed into it already.
+// The runner part of an executable's bytes: its image, without anything
+// appended to it.
 std::string_view RunnerPart(std::string_view exe) {
-  if (exe.size() < kTrailer || std::memcmp(exe.data() + exe.size() - kTrailer, kMagic.data(), kMagic.size()) != 0)
-    return exe;
-  const uint64_t runner = GetU64(exe.data() + exe.size() - kTrailer + kMagic.size());
-  return runner <= exe.size() ? exe.substr(0, runner) : exe;
+  const uint64_t end = platform::ExecutableImageEnd(exe);
+  return end > 0 && end <= exe.size() ? exe.substr(0, end) : exe;
 }
 
 }  // namespace
 
-bool ReadPacked(const std::string& exePath, PackedProgram& out) {
-  std::ifstream in(exePath, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const auto size = uint64_t(in.tellg());
-  if (size < kTrailer) return false;
-  std::array<char, kTrailer> trailer{};
-  in.seekg(std::streamoff(size - kTrailer));
-  if (!in.read(trailer.data(), std::streamsize(trailer.size()))) return false;
-  if (std::memcmp(trailer.data(), kMagic.data(), kMagic.size()) != 0) return false;
+Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& damage) {
+  const uint64_t image = platform::ExecutableImageEnd(bytes);
+  if (image == 0 || image == bytes.size()) return Packed::None;
+  if (image > bytes.size()) {
+    damage = "it is shorter than its own program part";
+    return Packed::Damaged;
+  }
+  if (bytes.size() - image < kTrailer) {
+    damage = "what follows the runner is too short to be a script";
+    return Packed::Damaged;
+  }
+  const std::string_view trailer = bytes.substr(bytes.size() - kTrailer);
+  if (std::memcmp(trailer.data(), kMagic.data(), kMagic.size()) != 0) {
+    damage = "its end is not the end of a built program";
+    return Packed::Damaged;
+  }
   const uint64_t runner = GetU64(trailer.data() + 8), module = GetU64(trailer.data() + 16),
                  script = GetU64(trailer.data() + 24);
-  if (runner > size || module > size || script > size || runner + module + script + kTrailer != size) return false;
-  out.module.resize(module);
-  out.script.resize(script);
-  in.seekg(std::streamoff(runner));
-  return bool(in.read(out.module.data(), std::streamsize(module))) &&
-         bool(in.read(out.script.data(), std::streamsize(script)));
+  const uint64_t parts = bytes.size() - kTrailer - image;
+  if (runner != image || module > parts || script != parts - module) {
+    damage = "its parts are not the sizes it was built with";
+    return Packed::Damaged;
+  }
+  const std::string_view moduleBytes = bytes.substr(image, module), scriptBytes = bytes.substr(image + module, script);
+  if (Seal(moduleBytes, scriptBytes, trailer.substr(0, kSealed)) != trailer.substr(kSealed)) {
+    damage = "its checksum does not match what it holds";
+    return Packed::Damaged;
+  }
+  out.module.assign(moduleBytes);
+  out.script.assign(scriptBytes);
+  return Packed::Sealed;
+}
+
+Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& damage) {
+  std::ifstream in(exePath, std::ios::binary | std::ios::ate);
+  if (!in) return Packed::None;
+  const auto size = uint64_t(in.tellg());
+  std::string head(platform::kExecutableHeadBytes, '\0');
+  in.seekg(0);
+  if (!in.read(head.data(), std::streamsize(head.size()))) return Packed::None;
+  // Plain ozrun, the common case, reads no more than its header.
+  if (const uint64_t image = platform::ExecutableImageEnd(head); image == 0 || image == size) return Packed::None;
+  std::string bytes;
+  if (!ReadAll(exePath, bytes)) {
+    damage = "it cannot read itself";
+    return Packed::Damaged;
+  }
+  return ReadPackedBytes(bytes, out, damage);
 }
 
 bool WritePacked(const std::string& runnerPath, const std::string& modulePath, std::string_view script,
@@ -84,6 +130,7 @@ bool WritePacked(const std::string& runnerPath, const std::string& modulePath, s
   PutU64(trailer, runnerPart.size());
   PutU64(trailer, module.size());
   PutU64(trailer, script.size());
+  trailer += Seal(module, script, trailer);
 
   // Written beside the target and renamed over it: a failed build leaves
   // no half program, and an older one stays as it was.

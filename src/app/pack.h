@@ -1,7 +1,9 @@
 // A built program: the runner's own executable with the window module and a
-// script appended, and a trailer at the very end that says where each part
-// starts.  The runner looks for the trailer in its own file at start-up; a
-// runner without one is plain ozrun.
+// script appended, and a sealed trailer at the very end that says where each
+// part starts and holds a checksum over the parts and itself.  The runner
+// looks at its own file at start-up: one with nothing appended is plain
+// ozrun; one with anything appended is a built program, which runs only
+// when every part is exactly as it was built.
 #pragma once
 
 #include <string>
@@ -14,8 +16,15 @@ struct PackedProgram {
   std::string script;
 };
 
-// What `exePath` carries; false when it is not a built program.
-bool ReadPacked(const std::string& exePath, PackedProgram& out);
+enum class Packed { None, Sealed, Damaged };
+
+// What the program file `bytes` carries.  Damaged, with `damage` saying
+// how, when something was appended but the parts or their seal do not hold
+// together (a changed byte, a cut or padded file).
+Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& damage);
+// The same for the file at `exePath`: only its header is read when nothing
+// is appended.
+Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& damage);
 
 // Writes `program` from the runner at `runnerPath` (without anything packed
 // into it), the module at `modulePath` and `script`.  The file appears

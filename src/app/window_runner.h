@@ -21,6 +21,10 @@ struct WindowRunnerConfig {
   char** argv = nullptr;
   bool headless = false;  // offscreen; message boxes are written, not shown
   std::function<void(std::string_view message, int line)> showError;
+  // A quiet stop (the language shows nothing), with its reason where known.
+  std::function<void(int line, std::string_view reason)> stoppedQuietly;
+  // A note that does not stop the run.
+  std::function<void(std::string_view text)> note;
   std::function<void(std::string_view caption, std::string_view text)> messageBoxSink;  // headless
   std::function<void(std::string_view)> printed;  // each PRINT, for --echo
   // The user has asked to close the window; the interpreter resets next.

@@ -148,6 +148,20 @@ inline constexpr std::string_view kFd1StringVariableNotFound = "Error(FD1):Strin
 inline constexpr std::string_view kFd2StringVariableNotFound = "Error(FD2):String Variable Not Found!'{}'";
 inline constexpr std::string_view kCopyFileErrorCaption = "CopyFile Error";
 inline constexpr std::string_view kOperationFailed = "Operation failed!";
+// A file that cannot be written is never taken for one that was: the run
+// stops, naming the file and the system's reason.
+inline constexpr std::string_view kCannotWriteFile = "Error:Cannot write to file!'{}' ({})";
+// Why a quiet stop stopped (the language itself shows nothing there).
+inline constexpr std::string_view kCannotReadFile = "cannot read '{}': {}";
+// Notes: the run goes on, but the learner should know.
+inline constexpr std::string_view kNoteFileCutForControl =
+    "{} put the first {} bytes of '{}' into control {}: a control holds no more";
+inline constexpr std::string_view kNoteLongLinesCut =
+    "lines of '{}' longer than {} characters were cut to that length";
+inline constexpr std::string_view kNoteListCut = "FILETOLISTBOX put the first {} lines of '{}' into the list: a list "
+                                                 "holds no more";
+inline constexpr std::string_view kNoteReadStopped =
+    "{} stopped reading '{}' after {} bytes without reaching its end";
 
 // Menus, images and fonts
 inline constexpr std::string_view kInvalidFontFlag = "Error:Invalid Font flag!'{}'";
@@ -156,15 +170,20 @@ inline constexpr std::string_view kIdIdNotFound = "Error(ID):ID Not Found!";
 inline constexpr std::string_view kMenuVariableWrongType = "Error:Variable Wrong Type-Or Not Found!";
 inline constexpr std::string_view kZeroBasedItem = "Error:Zero Based Item!'{}'";
 
+// Said beside a run, not by the script: a note that does not stop it.
+inline constexpr std::string_view kNote = "note: {}";
+
 // ozrun's own words about what it was given.  A build never writes over a
 // script or over anything that is not a plain file.
 inline constexpr std::string_view kScriptIsAFolder = "{} is a folder, not a script";
+inline constexpr std::string_view kScriptTooLarge = "{} is larger than {} MiB: no script is that large";
 inline constexpr std::string_view kBuildTargetIsAScript =
     "nothing built: {} has a script's name (.obx); give the program a name of its own";
 inline constexpr std::string_view kBuildTargetIsTheScript =
     "nothing built: {} is the script itself; give the program a name of its own";
 inline constexpr std::string_view kBuildTargetNotAFile =
     "nothing built: {} is not a plain file, and a program is never written over it";
+inline constexpr std::string_view kProgramDamaged = "this program is damaged ({}); build it again";
 inline constexpr std::string_view kBuiltProgramUsage =
     "usage: {} [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] [--events LIST] "
     "[--dialog-answers \"PATH;PATH;...\"]\n"

@@ -32,6 +32,24 @@ std::string SelfPath() {
   return ec ? std::string() : self.string();
 }
 
+uint64_t ExecutableImageEnd(std::string_view head) {
+  // ELF, little-endian: the section header table stands at the end of what
+  // the linker wrote.
+  if (head.size() < kExecutableHeadBytes || head.substr(0, 4) != "\x7F" "ELF" || head[5] != 1) return 0;
+  auto get = [&head](size_t at, size_t bytes) {
+    uint64_t v = 0;
+    for (size_t i = bytes; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+    return v;
+  };
+  const bool wide = head[4] == 2;
+  if (!wide && head[4] != 1) return 0;
+  const uint64_t offset = wide ? get(0x28, 8) : get(0x20, 4);
+  const uint64_t entry = wide ? get(0x3A, 2) : get(0x2E, 2);
+  const uint64_t count = wide ? get(0x3C, 2) : get(0x30, 2);
+  if (offset == 0 || entry == 0 || count == 0 || offset > (uint64_t(1) << 40)) return 0;
+  return offset + entry * count;
+}
+
 bool MakeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 
 int TerminationSignalPipe() {

@@ -3,7 +3,10 @@
 // signals a desktop session ends a program with.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace oz::platform {
 
@@ -17,6 +20,12 @@ inline constexpr const char* kProgramSuffix = "";
 
 // The path of the running program's own file; empty if it cannot be told.
 std::string SelfPath();
+
+// Where the executable image that starts `head` (the first bytes of a
+// program's file, at least 64 of them) ends: anything past it was appended.
+// 0 when `head` is no executable this system knows.
+uint64_t ExecutableImageEnd(std::string_view head);
+inline constexpr size_t kExecutableHeadBytes = 64;
 
 // Marks a file runnable by everyone who may read it; false if that failed.
 bool MakeExecutable(const std::string& path);

@@ -35,6 +35,16 @@ Status Status::Silent() {
   return Status(&kSilent);
 }
 
+Status Status::Silent(std::string_view reason) {
+  if (reason.empty()) return Silent();
+  Interned& t = Table();
+  const std::lock_guard<std::mutex> hold(t.lock);
+  // Kept apart from the errors of the same text.
+  auto [it, added] = t.errors.try_emplace(std::string(1, '\0') + std::string(reason));
+  if (added) it->second = std::make_unique<const ScriptError>(ScriptError{std::string(reason), true});
+  return Status(it->second.get());
+}
+
 void Status::ForgetInternedErrors() {
   Interned& t = Table();
   const std::lock_guard<std::mutex> hold(t.lock);

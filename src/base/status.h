@@ -9,7 +9,9 @@ namespace oz {
 
 struct ScriptError {
   std::string message;
-  // A stop that ends the run as an error does but shows nothing.
+  // A stop that ends the run as an error does but shows nothing in the
+  // script's own words; `message` is then empty or the reason, which hosts
+  // show apart from the language's messages (stderr, the IDE's output box).
   bool silent = false;
 };
 
@@ -29,6 +31,8 @@ class [[nodiscard]] Status {
   // The one place a failure gets its message.
   static Status Error(std::string_view message);
   static Status Silent();
+  // A quiet stop that says why, for those who look (a log, the IDE).
+  static Status Silent(std::string_view reason);
 
   bool ok() const { return error_ == nullptr; }
   explicit operator bool() const { return ok(); }

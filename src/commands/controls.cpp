@@ -161,7 +161,10 @@ Status CmdWControl(Interpreter& m, const Statement& st) {
   ControlRequest r{};
   int32_t* const fields[] = {&r.left, &r.top, &r.width, &r.height};
   bool any = false;
-  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 2], *fields[k]);
+  for (int k = 0; k < 4; ++k) {
+    any |= ReadWhole(m.vars(), w[k + 2], *fields[k]);
+    *fields[k] = ClampGeometry(*fields[k]);
+  }
   if (!any) return Status::Error(msg::kDimensionVariableNotFound);
   if (browser) {
     // The browser's host takes no ID; word 7, if any, names a string
@@ -349,7 +352,10 @@ Status CmdSetControlSize(Interpreter& m, const Statement& st) {
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   int32_t box[4] = {0, 0, 0, 0};
   bool any = false;
-  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 2], box[k]);
+  for (int k = 0; k < 4; ++k) {
+    any |= ReadWhole(m.vars(), w[k + 2], box[k]);
+    box[k] = ClampGeometry(box[k]);
+  }
   if (!any) return Status::Error(msg::kParamsVariableNotFound);
   ControlsHost* controls = ControlsOf(m);
   if (!controls || !controls->Exists(id)) return Status::Error(msg::kIdControlNotFound);
@@ -386,7 +392,8 @@ Status CmdSetScrollRange(Interpreter& m, const Statement& st) {
   if (Status s = ReadNumberWord(m, w[2], msg::kVaribleNotFound, low); !s) return s;
   if (Status s = ReadNumberWord(m, w[3], msg::kVaribleNotFound, high); !s) return s;
   ControlsHost* controls = ControlsOf(m);
-  if (!controls || !controls->SetScrollRange(id, low, high)) return Status::Error(msg::kSrIdNotFound);
+  if (!controls || !controls->SetScrollRange(id, ClampGeometry(low), ClampGeometry(high)))
+    return Status::Error(msg::kSrIdNotFound);
   return Ok();
 }
 

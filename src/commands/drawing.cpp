@@ -220,8 +220,8 @@ Status ReadFont(const Statement& st, int first, FontRequest& font) {
   const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
   if (q2 == std::string_view::npos) return Status::Error(msg::kInvalidString);
   font.face = std::string(st.text.substr(q1 + 1, q2 - q1 - 1));
-  font.points = RoundToInt(Val(w[first]));
-  font.weight = RoundToInt(Val(w[first + 1]));
+  font.points = ClampFontPoints(RoundToInt(Val(w[first])));
+  font.weight = ClampFontWeight(RoundToInt(Val(w[first + 1])));
   font.italic = flag == "<ITALIC>";
   font.underline = flag == "<UNDERLINE>";
   return Ok();
@@ -263,13 +263,14 @@ Status ShowImageAt(Interpreter& m, const Statement& st, bool byScroll) {
   if (Status s = ReadNumberOrName(m, w[3], y); !s) return s;
   WindowHost* window = m.host().Window();
   if (!window) return Ok();
+  int64_t left = x, top = y;
   if (byScroll) {
     // -1: shifted left by the horizontal bar's position; -2: up by the vertical one's.
     const int32_t bar = RoundToInt(Val(w[4]));
-    if (bar == kWindowHorizontalBar) x -= window->Controls().ScrollPosition(kWindowHorizontalBar).value_or(0);
-    if (bar == kWindowVerticalBar) y -= window->Controls().ScrollPosition(kWindowVerticalBar).value_or(0);
+    if (bar == kWindowHorizontalBar) left -= window->Controls().ScrollPosition(kWindowHorizontalBar).value_or(0);
+    if (bar == kWindowVerticalBar) top -= window->Controls().ScrollPosition(kWindowVerticalBar).value_or(0);
   }
-  window->DrawImage(handle, x, y);
+  window->DrawImage(handle, ClampGeometry(left), ClampGeometry(top));
   return Ok();
 }
 

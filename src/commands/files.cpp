@@ -2,10 +2,15 @@
 // READSTRING, CLOSEFILE), a control's text in one go (LOADFILEFAST,
 // SAVEFILEFAST), lists and files (FILETOLISTBOX, LISTBOXTOFILE), COPYFILE
 // and FILEDIALOG.  Files are the script's bytes; names are used as written.
-// Where a file cannot be used and the language shows nothing, the run stops
-// quietly ("the error state"): the IDE then says where it stopped.
+// Where a file cannot be read and the language shows nothing, the run stops
+// quietly ("the error state"), with its reason for the IDE and stderr; a
+// file that cannot be written stops the run with a message, since the
+// script would otherwise carry on as if its lines were kept.  Every read is
+// bounded, and what a control cannot hold is cut, with a note.
+#include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "base/messages.h"
 #include "base/text.h"
@@ -55,6 +60,20 @@ ControlsHost* ControlsOf(Interpreter& m) {
 
 // READFILE keeps appending lines while it holds fewer than this many characters.
 constexpr size_t kReadFileLimit = 16127;
+// What one command reads of a file at most: past this a file that has not
+// ended is left where it is, with a note.
+constexpr size_t kReadScanLimit = size_t(16) << 20;
+// A file put into a control: what the control holds and a user can read.
+constexpr size_t kControlFileBytes = size_t(1) << 20;
+constexpr size_t kControlLineLength = kLongStringLimit;
+constexpr int32_t kListFileLines = 100000;
+
+std::string Number(size_t n) { return std::to_string(n); }
+
+// The run stops: `path` could not be written.
+Status CannotWrite(std::string_view path, std::string_view why) {
+  return Status::Error(msg::Format(msg::kCannotWriteFile, path, why));
+}
 
 }  // namespace
 
@@ -67,8 +86,11 @@ Status CmdOpenFile(Interpreter& m, const Statement& st) {
   if (!name) return Ok();
   const bool write = w[2] == "<WRITE>";
   if (!write && w[2] != "<READ>") return Ok();
-  const int32_t opened = m.files().Open(*name, write);
-  if (opened == 0) return Ok();  // a failed open shows nothing, as it always did
+  std::string why;
+  const int32_t opened = m.files().Open(*name, write, &why);
+  // A file that cannot be read shows nothing, as it always did; one that
+  // cannot be written would lose every line written to it.
+  if (opened == 0) return write ? CannotWrite(*name, why) : Ok();
   // A file variable still open lets go of its earlier file first.
   m.files().Close(slot);
   m.vars().SetFileSlot(w[1], opened);
@@ -92,7 +114,9 @@ Status CmdWriteFile(Interpreter& m, const Statement& st) {
   std::FILE* f = m.files().Get(slot);
   if (!f || !value) return Ok();
   // A write that does not reach the file is not taken for one that did.
-  if (!OpenFiles::WriteLine(f, *value)) return Status::Silent();
+  errno = 0;
+  if (!OpenFiles::WriteLine(f, *value))
+    return CannotWrite(m.files().PathOf(slot), errno ? SystemReason() : std::string("the write failed"));
   return Ok();
 }
 
@@ -106,7 +130,12 @@ Status CmdReadFile(Interpreter& m, const Statement& st) {
   if (type != VarType::LongString) return Ok();
   std::FILE* f = m.files().Get(slot);
   std::string text, line;
-  while (f && OpenFiles::ReadLine(f, line, kLongStringLimit)) {
+  size_t consumed = 0;
+  while (f && OpenFiles::ReadLine(f, line, kLongStringLimit, consumed)) {
+    if (consumed > kReadScanLimit) {
+      m.Note(msg::Format(msg::kNoteReadStopped, "READFILE", m.files().PathOf(slot), Number(consumed)));
+      break;
+    }
     if (text.size() >= kReadFileLimit) continue;  // lines past the limit are read and dropped
     text += line;
     text += "\r\n";
@@ -133,24 +162,44 @@ Status CmdReadString(Interpreter& m, const Statement& st) {
 Status CmdCloseFile(Interpreter& m, const Statement& st) {
   int32_t slot = 0;
   if (Status s = FileVariable(m, st.words[1], slot); !s) return s;
-  m.files().Close(slot);
+  const std::string path = m.files().PathOf(slot);
+  std::string why;
+  const bool closed = m.files().Close(slot, &why);
   m.vars().SetFileSlot(st.words[1], 0);
-  return Ok();
+  return closed ? Ok() : CannotWrite(path, why);
 }
 
 Status CmdLoadFileFast(Interpreter& m, const Statement& st) {
   const std::optional<int32_t> id = ControlNumber(m, st.words[2]);
   const std::optional<std::string> name = StringValue(m, st, st.words[1]);
-  std::FILE* f = name ? m.files().OpenRaw(*name, false) : nullptr;
-  if (!f) return Status::Silent();
-  std::string text;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
+  std::string why = "no file name";
+  std::FILE* f = name ? m.files().OpenRaw(*name, false, &why) : nullptr;
+  if (!f) return Status::Silent(msg::Format(msg::kCannotReadFile, name.value_or(std::string()), why));
+  // As much as a control holds, one byte more to tell whether there was more.
+  std::string text(kControlFileBytes + 1, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), f));
   std::fclose(f);
+  const std::string shown = std::to_string(id.value_or(0));
+  if (text.size() > kControlFileBytes) {
+    text.resize(kControlFileBytes);
+    m.Note(msg::Format(msg::kNoteFileCutForControl, "LOADFILEFAST", Number(kControlFileBytes), *name, shown));
+  }
   // The control's text ends at the first zero byte, as it always did.
   if (const size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-  if (ControlsHost* controls = ControlsOf(m); controls && id) controls->SetText(*id, text);
+  // A line is laid out whole: none is handed more than a long string holds.
+  std::string cut;
+  bool wasCut = false;
+  size_t run = 0;
+  for (char c : text) {
+    run = c == '\n' || c == '\r' ? 0 : run + 1;
+    if (run > kControlLineLength) {
+      wasCut = true;
+      continue;
+    }
+    cut += c;
+  }
+  if (wasCut) m.Note(msg::Format(msg::kNoteLongLinesCut, *name, Number(kControlLineLength)));
+  if (ControlsHost* controls = ControlsOf(m); controls && id) controls->SetText(*id, cut);
   return Ok();
 }
 
@@ -159,25 +208,43 @@ Status CmdSaveFileFast(Interpreter& m, const Statement& st) {
   const std::optional<std::string> name = StringValue(m, st, st.words[1]);
   ControlsHost* controls = ControlsOf(m);
   const std::optional<std::string> text = controls && id ? controls->Text(*id) : std::nullopt;
-  std::FILE* f = name ? m.files().OpenRaw(*name, true) : nullptr;
-  if (!f) return Ok();  // a file that cannot be made shows nothing, as it always did
+  std::string why = "no file name";
+  std::FILE* f = name ? m.files().OpenRaw(*name, true, &why) : nullptr;
+  if (!f) return CannotWrite(name.value_or(std::string()), why);
   const std::string bytes = text.value_or(std::string());
-  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  errno = 0;
+  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  if (!whole) why = errno ? SystemReason() : std::string("the write failed");
+  errno = 0;
   const bool closed = std::fclose(f) == 0;
-  return whole && closed ? Ok() : Status::Silent();
+  if (whole && !closed) why = errno ? SystemReason() : std::string("the close failed");
+  return whole && closed ? Ok() : CannotWrite(*name, why);
 }
 
 Status CmdFileToListBox(Interpreter& m, const Statement& st) {
   const std::optional<int32_t> id = ControlNumber(m, st.words[1]);
   if (!id) return Status::Silent();
   const std::optional<std::string> name = StringValue(m, st, st.words[2]);
-  std::FILE* f = name ? m.files().OpenRaw(*name, false) : nullptr;
-  if (!f) return Status::Silent();
+  std::string why = "no file name";
+  std::FILE* f = name ? m.files().OpenRaw(*name, false, &why) : nullptr;
+  if (!f) return Status::Silent(msg::Format(msg::kCannotReadFile, name.value_or(std::string()), why));
   ControlsHost* controls = ControlsOf(m);
   std::string line;
+  size_t consumed = 0;
+  int32_t k = 0;
   // A list item is no string variable: lines go in whole, up to a long string.
-  for (int32_t k = 0; OpenFiles::ReadLine(f, line, kLongStringLimit); ++k)
+  while (OpenFiles::ReadLine(f, line, kLongStringLimit, consumed)) {
+    if (k == kListFileLines) {
+      m.Note(msg::Format(msg::kNoteListCut, Number(size_t(kListFileLines)), *name));
+      break;
+    }
+    if (consumed > kReadScanLimit) {
+      m.Note(msg::Format(msg::kNoteReadStopped, "FILETOLISTBOX", *name, Number(consumed)));
+      break;
+    }
     if (controls) controls->InsertItem(*id, k, line);
+    ++k;
+  }
   std::fclose(f);
   return Ok();
 }
@@ -187,12 +254,17 @@ Status CmdListBoxToFile(Interpreter& m, const Statement& st) {
   const std::optional<std::string> name = StringValue(m, st, st.words[2]);
   ControlsHost* controls = ControlsOf(m);
   const int32_t count = controls && id ? controls->ItemCount(*id).value_or(-1) : -1;
-  std::FILE* f = name ? m.files().OpenRaw(*name, true) : nullptr;
-  if (!f) return Status::Silent();
+  std::string why = "no file name";
+  std::FILE* f = name ? m.files().OpenRaw(*name, true, &why) : nullptr;
+  if (!f) return CannotWrite(name.value_or(std::string()), why);
   bool whole = true;
-  for (int32_t i = 0; i < count; ++i) whole = whole && OpenFiles::WriteLine(f, controls->Item(*id, i));
-  whole = std::fclose(f) == 0 && whole;
-  return whole ? Ok() : Status::Silent();
+  errno = 0;
+  for (int32_t i = 0; i < count && whole; ++i) whole = OpenFiles::WriteLine(f, controls->Item(*id, i));
+  if (!whole) why = errno ? SystemReason() : std::string("the write failed");
+  errno = 0;
+  const bool closed = std::fclose(f) == 0;
+  if (whole && !closed) why = errno ? SystemReason() : std::string("the close failed");
+  return whole && closed ? Ok() : CannotWrite(*name, why);
 }
 
 Status CmdCopyFile(Interpreter& m, const Statement& st) {

@@ -33,6 +33,18 @@ bool ReadWhole(const VariableStore& vars, std::string_view word, int32_t& out);
 // single precision.
 bool ReadWholeFrom(const VariableStore& vars, std::string_view word, std::string_view literalStarts, int32_t& out);
 
+// Numbers that reach geometry, fonts and scroll ranges, brought into what
+// those can hold, once, where a command reads them: a script may write any
+// number, and no sum of a position and a size (or a scroll step) may then
+// overflow.  A place or size beyond 2^24 pixels is off every screen anyway.
+inline constexpr int32_t kGeometryLimit = int32_t(1) << 24;
+inline int32_t ClampGeometry(int64_t v) {
+  return int32_t(v < -kGeometryLimit ? -kGeometryLimit : v > kGeometryLimit ? kGeometryLimit : v);
+}
+// Font sizes in points and weights, as the toolkit takes them.
+inline int32_t ClampFontPoints(int32_t v) { return v < 0 ? 0 : v > 1000 ? 1000 : v; }
+inline int32_t ClampFontWeight(int32_t v) { return v < 0 ? 0 : v > 1000 ? 1000 : v; }
+
 // True when any of words first..last is empty: the command was given too few.
 bool AnyEmpty(const Words& w, int first, int last);
 

@@ -38,7 +38,10 @@ bool ReadGeometry(Interpreter& m, const Words& w) {
   WindowState& win = m.window();
   int32_t* const fields[] = {&win.left, &win.top, &win.width, &win.height};
   bool any = false;
-  for (int k = 0; k < 4; ++k) any |= ReadWhole(m.vars(), w[k + 1], *fields[k]);
+  for (int k = 0; k < 4; ++k) {
+    any |= ReadWhole(m.vars(), w[k + 1], *fields[k]);
+    *fields[k] = ClampGeometry(*fields[k]);
+  }
   return any;
 }
 

@@ -20,8 +20,11 @@ class QtRunHost final : public RunHost {
   struct Options {
     // Shows a run's error: "message,line: N" as the user sees it.
     std::function<void(std::string_view message, int line)> showError;
-    // A run ended as an error would, without a message.
-    std::function<void(int line)> stoppedWithoutMessage;
+    // A run ended as an error would, without a message of the language's;
+    // the reason, where known.
+    std::function<void(int line, std::string_view reason)> stoppedWithoutMessage;
+    // A note that does not stop the run.
+    std::function<void(std::string_view text)> note;
     // Message boxes are not shown: each is handed to this instead and
     // counts as closed at once (headless runs).
     std::function<void(std::string_view caption, std::string_view text)> messageBoxSink;
@@ -53,8 +56,11 @@ class QtRunHost final : public RunHost {
   void ShowError(std::string_view message, int line) override {
     if (options_.showError) options_.showError(message, line);
   }
-  void StoppedWithoutMessage(int line) override {
-    if (options_.stoppedWithoutMessage) options_.stoppedWithoutMessage(line);
+  void StoppedWithoutMessage(int line, std::string_view reason) override {
+    if (options_.stoppedWithoutMessage) options_.stoppedWithoutMessage(line, reason);
+  }
+  void Note(std::string_view text) override {
+    if (options_.note) options_.note(text);
   }
   void ShowMessage(std::string_view caption, std::string_view text) override;
   void ProcessPendingEvents() override;

@@ -50,6 +50,7 @@ class IdeWindow final : public QMainWindow {
   // started from the toolbar ("OK..."), or an error.
   enum class Tone { Quiet, Ok, Error };
   void SetOutput(const QString& text, Tone tone);
+  Tone OutputTone() const { return tone_; }
 
   // The dark look of the window's own widgets (the editor's is EditorLook's).
   void SetDarkLook(bool dark);

@@ -50,7 +50,8 @@ RunCommands::RunCommands(Session& session) : s_(session) {
 
   ScriptRunner::Callbacks callbacks;
   callbacks.showError = [this](std::string_view message, int line) { ShowError(message, line); };
-  callbacks.stoppedWithoutMessage = [this](int line) { ShowStoppedAt(line); };
+  callbacks.stoppedWithoutMessage = [this](int line, std::string_view reason) { ShowStoppedAt(line, reason); };
+  callbacks.note = [this](std::string_view text) { ShowNote(text); };
   callbacks.windowGone = [this] {
     if (s_.rebuildPanel) s_.rebuildPanel();
   };
@@ -93,9 +94,19 @@ void RunCommands::ShowError(std::string_view message, int line) {
   MarkLine(line - 1);
 }
 
-void RunCommands::ShowStoppedAt(int line) {
-  s_.window.SetOutput(Tr(text::kStoppedAtLine).arg(line), Tone::Error);
+void RunCommands::ShowStoppedAt(int line, std::string_view reason) {
+  QString report = Tr(text::kStoppedAtLine).arg(line);
+  if (!reason.empty()) report += QLatin1Char('\n') + QString::fromLatin1(reason.data(), qsizetype(reason.size()));
+  s_.window.SetOutput(report, Tone::Error);
   MarkLine(line - 1);
+}
+
+void RunCommands::ShowNote(std::string_view text) {
+  // Below what the output box says already ("OK...", an earlier note).
+  IdeWindow& w = s_.window;
+  const QString said = w.OutputBox().toPlainText();
+  const QString note = QString::fromLatin1(msg::Format(msg::kNote, text).c_str());
+  w.SetOutput(said.isEmpty() ? note : said + QLatin1Char('\n') + note, w.OutputTone());
 }
 
 void RunCommands::MarkLine(int line) {

@@ -29,7 +29,8 @@ class RunCommands {
 
  private:
   void ShowError(std::string_view message, int line);
-  void ShowStoppedAt(int line);
+  void ShowStoppedAt(int line, std::string_view reason);
+  void ShowNote(std::string_view text);
   void MarkLine(int line);
   void ClearMark();
 

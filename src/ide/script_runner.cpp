@@ -11,8 +11,11 @@ QtRunHost::Options ScriptRunner::HostOptions() {
   o.showError = [this](std::string_view message, int line) {
     if (callbacks_.showError) callbacks_.showError(message, line);
   };
-  o.stoppedWithoutMessage = [this](int line) {
-    if (callbacks_.stoppedWithoutMessage) callbacks_.stoppedWithoutMessage(line);
+  o.stoppedWithoutMessage = [this](int line, std::string_view reason) {
+    if (callbacks_.stoppedWithoutMessage) callbacks_.stoppedWithoutMessage(line, reason);
+  };
+  o.note = [this](std::string_view text) {
+    if (callbacks_.note) callbacks_.note(text);
   };
   o.windowGone = [this] {
     if (callbacks_.windowGone) callbacks_.windowGone();

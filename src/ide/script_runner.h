@@ -18,8 +18,11 @@ class ScriptRunner {
   struct Callbacks {
     // A run ended with an error: "message" at 1-based `line`.
     std::function<void(std::string_view message, int line)> showError;
-    // A run ended as an error would, with nothing to show, at `line`.
-    std::function<void(int line)> stoppedWithoutMessage;
+    // A run ended as an error would, with no message of the language's,
+    // at `line`; `reason` says why where it is known.
+    std::function<void(int line, std::string_view reason)> stoppedWithoutMessage;
+    // A note that does not stop the run.
+    std::function<void(std::string_view text)> note;
     // The script window has gone, for whatever reason.
     std::function<void()> windowGone;
   };

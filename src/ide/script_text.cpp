@@ -3,6 +3,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "ide/ide_texts.h"
+#include "interp/program.h"
 
 namespace oz::ide {
 
@@ -53,14 +57,25 @@ QByteArray EditorTextBytes(const QString& text) {
 }
 
 bool ReadScriptFile(const QString& path, QByteArray& bytes, QString& error) {
+  if (QFileInfo(path).isDir()) {
+    error = QString::fromLatin1(text::kIsAFolder);
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     error = file.errorString();
     return false;
   }
-  bytes = file.readAll();
+  // Never more than a script can be, whatever the file is (a device that
+  // never ends): one byte past the limit tells the difference.
+  bytes = file.read(qint64(kScriptByteLimit) + 1);
   if (file.error() != QFileDevice::NoError) {
     error = file.errorString();
+    return false;
+  }
+  if (size_t(bytes.size()) > kScriptByteLimit) {
+    bytes.clear();
+    error = QString::fromLatin1(text::kTooLargeForAScript).arg(kScriptByteLimit >> 20);
     return false;
   }
   return true;

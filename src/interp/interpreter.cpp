@@ -16,6 +16,7 @@ void Interpreter::Reset() {
   forStack_.Clear();
   returnStack_.Clear();
   files_.CloseAll();
+  notes_.clear();
   state_ = RunState{};
   window_.ResetRunFlags();
   events_.Clear();
@@ -48,9 +49,18 @@ void Interpreter::StartRun(std::string_view text, Check check) {
   Settle();
 }
 
+void Interpreter::Note(std::string_view text) {
+  constexpr size_t kNotesPerRun = 5;
+  if (notes_.size() >= kNotesPerRun) return;
+  for (const std::string& given : notes_)
+    if (given == text) return;
+  notes_.emplace_back(text);
+  host_.Note(text);
+}
+
 void Interpreter::Report(const Status& failure) {
   const ScriptError& e = failure.error();
-  if (e.silent) host_.StoppedWithoutMessage(state_.currentLine + 1);
+  if (e.silent) host_.StoppedWithoutMessage(state_.currentLine + 1, e.message);
   else host_.ShowError(e.message, state_.currentLine + 1);
   host_.CloseWindow();
   window_.active = false;

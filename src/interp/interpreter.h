@@ -90,6 +90,10 @@ class Interpreter {
   Random& random() { return random_; }
   OpenFiles& files() { return files_; }
 
+  // A note to the learner that does not stop the run: each distinct text
+  // once a run, and only the first few of them.
+  void Note(std::string_view text);
+
   Status EvalExpr(std::string_view text, float& out);
   // For handlers that keep an expression's compiled form in their cache.
   const ExprCode* CompileExpr(std::string_view text) { return evaluator_.Compile(text); }
@@ -198,6 +202,7 @@ class Interpreter {
   ForStack forStack_;
   ReturnStack returnStack_;
   Random random_;
+  std::vector<std::string> notes_;  // given in this run
   OpenFiles files_;
   int decimals_ = 2;  // kept across runs
   static constexpr std::string_view kNoLine{};

@@ -1,11 +1,22 @@
 #include "interp/open_files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 namespace oz {
+
+namespace {
+const std::string kNoPath;
+}  // namespace
+
+std::string SystemReason() { return std::strerror(errno); }
 
 bool OpenFiles::Allowed(std::string_view path) const {
   if (path.empty()) return false;
   if (!confined_) return true;
-  if (path[0] == '/' || path[0] == '~') return false;
+  if (path[0] == '/' || path[0] == '~' || path.find('\\') != std::string_view::npos) return false;
+  if (path.size() >= 2 && path[1] == ':') return false;  // a drive letter
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find('/', start);
@@ -16,54 +27,87 @@ bool OpenFiles::Allowed(std::string_view path) const {
   return true;
 }
 
-std::FILE* OpenFiles::OpenRaw(std::string_view path, bool write) const {
-  if (!Allowed(path) || path.find('\0') != std::string_view::npos) return nullptr;
-  return std::fopen(std::string(path).c_str(), write ? "w+b" : "rb");
+std::FILE* OpenFiles::OpenRaw(std::string_view path, bool write, std::string* why) const {
+  auto fail = [why](std::string reason) -> std::FILE* {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
+  if (path.empty()) return fail("no file name");
+  if (!Allowed(path) || path.find('\0') != std::string_view::npos) return fail("not allowed here");
+  const std::string name(path);
+  if (!write) {
+    std::error_code ec;
+    const auto kind = std::filesystem::status(name, ec).type();
+    if (kind == std::filesystem::file_type::fifo || kind == std::filesystem::file_type::socket)
+      return fail("not a file that can be read to its end");
+    if (kind == std::filesystem::file_type::directory) return fail(std::strerror(EISDIR));
+  }
+  errno = 0;
+  std::FILE* f = std::fopen(name.c_str(), write ? "w+b" : "rb");
+  if (!f) return fail(errno ? SystemReason() : std::string("cannot be opened"));
+  return f;
 }
 
-int32_t OpenFiles::Open(std::string_view path, bool write) {
-  std::FILE* f = OpenRaw(path, write);
+int32_t OpenFiles::Open(std::string_view path, bool write, std::string* why) {
+  std::FILE* f = OpenRaw(path, write, why);
   if (!f) return 0;
   for (size_t k = 0; k < files_.size(); ++k) {
-    if (!files_[k]) {
-      files_[k] = f;
+    if (!files_[k].file) {
+      files_[k] = {f, std::string(path)};
       return int32_t(k + 1);
     }
   }
-  files_.push_back(f);
+  files_.push_back({f, std::string(path)});
   return int32_t(files_.size());
 }
 
 std::FILE* OpenFiles::Get(int32_t slot) const {
-  return slot > 0 && size_t(slot) <= files_.size() ? files_[size_t(slot - 1)] : nullptr;
+  return slot > 0 && size_t(slot) <= files_.size() ? files_[size_t(slot - 1)].file : nullptr;
 }
 
-void OpenFiles::Close(int32_t slot) {
-  if (std::FILE* f = Get(slot)) {
-    std::fclose(f);
-    files_[size_t(slot - 1)] = nullptr;
-  }
+const std::string& OpenFiles::PathOf(int32_t slot) const {
+  return Get(slot) ? files_[size_t(slot - 1)].path : kNoPath;
+}
+
+bool OpenFiles::Close(int32_t slot, std::string* why) {
+  std::FILE* f = Get(slot);
+  if (!f) return true;
+  errno = 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!closed && why) *why = errno ? SystemReason() : std::string("the close failed");
+  files_[size_t(slot - 1)] = {};
+  return closed;
 }
 
 void OpenFiles::CloseAll() {
-  for (std::FILE*& f : files_) {
-    if (f) std::fclose(f);
-    f = nullptr;
-  }
+  for (Slot& s : files_)
+    if (s.file) std::fclose(s.file);
   files_.clear();
 }
 
-bool OpenFiles::ReadLine(std::FILE* f, std::string& line, size_t limit) {
+bool OpenFiles::ReadLine(std::FILE* f, std::string& line, size_t limit, size_t& consumed) {
   line.clear();
   int c = std::fgetc(f);
   if (c == EOF) return false;
+  size_t scanned = 0;
   while (c != EOF && c != '\n' && c != '\r') {
+    ++scanned;
     if (line.size() < limit) line.push_back(char(c));
+    if (scanned >= kLineScanLimit) {
+      // No line end in sight: the next read goes on from here.
+      consumed += scanned;
+      return true;
+    }
     c = std::fgetc(f);
   }
-  if (c == '\r') {
+  consumed += scanned;
+  if (c == '\n') {
+    ++consumed;
+  } else if (c == '\r') {
+    ++consumed;
     const int next = std::fgetc(f);
-    if (next != '\n' && next != EOF) std::ungetc(next, f);
+    if (next == '\n') ++consumed;
+    else if (next != EOF) std::ungetc(next, f);
   }
   return true;
 }

@@ -18,6 +18,9 @@ namespace oz {
 
 // Only this many characters of a line are seen; the rest is cut.
 inline constexpr size_t kLineTextLimit = 252;
+// A script file larger than this is no script (the longest script anyone
+// writes is a small part of it); programs refuse it rather than read on.
+inline constexpr size_t kScriptByteLimit = size_t(16) << 20;
 
 // What a handler works out from its statement's text once, kept with the
 // statement for every later visit.  It may remember where variables live in

@@ -21,9 +21,15 @@ class RunHost {
   // A run ended with an error: show "message,line: N" to the user and
   // bring the failing line into view.  `line` is 1-based.
   virtual void ShowError(std::string_view message, int line) = 0;
-  // A run ended the way an error ends it, but with nothing to show (the
-  // language has such quiet stops); `line` is 1-based.
-  virtual void StoppedWithoutMessage(int /*line*/) {}
+  // A run ended the way an error ends it, but with no message of the
+  // language's (it has such quiet stops); `line` is 1-based, `reason` says
+  // why where that is known (empty otherwise), for a log or a status line.
+  virtual void StoppedWithoutMessage(int /*line*/, std::string_view /*reason*/) {}
+
+  // Something the learner should know that does not stop the run (a file
+  // cut to what a control holds): one line of text, shown apart from the
+  // script's own output.
+  virtual void Note(std::string_view /*text*/) {}
 
   // An information box with one OK button; returns when it is closed.
   virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
