@@ -114,6 +114,18 @@ Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& d
   return ReadPackedBytes(bytes, out, damage);
 }
 
+std::string PackBytes(std::string_view runner, std::string_view module, std::string_view script) {
+  std::string trailer(kMagic.data(), kMagic.size());
+  PutU64(trailer, runner.size());
+  PutU64(trailer, module.size());
+  PutU64(trailer, script.size());
+  trailer += Seal(module, script, trailer);
+  std::string bytes;
+  bytes.reserve(runner.size() + module.size() + script.size() + trailer.size());
+  bytes.append(runner).append(module).append(script).append(trailer);
+  return bytes;
+}
+
 bool WritePacked(const std::string& runnerPath, const std::string& modulePath, std::string_view script,
                  const std::string& program, std::string& error) {
   std::string runner, module;
@@ -125,22 +137,14 @@ bool WritePacked(const std::string& runnerPath, const std::string& modulePath, s
     error = "cannot read the window module " + modulePath;
     return false;
   }
-  const std::string_view runnerPart = RunnerPart(runner);
-  std::string trailer(kMagic.data(), kMagic.size());
-  PutU64(trailer, runnerPart.size());
-  PutU64(trailer, module.size());
-  PutU64(trailer, script.size());
-  trailer += Seal(module, script, trailer);
+  const std::string bytes = PackBytes(RunnerPart(runner), module, script);
 
   // Written beside the target and renamed over it: a failed build leaves
   // no half program, and an older one stays as it was.
   const std::string temporary = program + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(runnerPart.data(), std::streamsize(runnerPart.size()));
-    out.write(module.data(), std::streamsize(module.size()));
-    out.write(script.data(), std::streamsize(script.size()));
-    out.write(trailer.data(), std::streamsize(trailer.size()));
+    out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
     if (!out) {
       std::remove(temporary.c_str());

@@ -26,6 +26,10 @@ Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& 
 // is appended.
 Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& damage);
 
+// A built program's bytes: `runner` (an executable image with nothing
+// appended), then the module, the script and the sealed trailer.
+std::string PackBytes(std::string_view runner, std::string_view module, std::string_view script);
+
 // Writes `program` from the runner at `runnerPath` (without anything packed
 // into it), the module at `modulePath` and `script`.  The file appears
 // whole or not at all; false with `error` saying why.

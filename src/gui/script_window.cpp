@@ -8,7 +8,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -17,6 +16,7 @@
 
 #include "interp/window_style.h"
 #include "gui/key_codes.h"
+#include "gui/picture_file.h"
 #include "gui/qt_text.h"
 #include "gui/raster.h"
 
@@ -199,18 +199,10 @@ void ScriptWindow::SetTextFont(const FontRequest& r) {
 }
 
 int32_t ScriptWindow::LoadImage(std::string_view path, bool icon) {
-  QImage image;
-  if (icon) {
-    // An icon file holds several pictures: the largest one.
-    const QIcon i(ToQt(path));
-    const QList<QSize> sizes = i.availableSizes();
-    if (!sizes.isEmpty()) image = i.pixmap(sizes.last()).toImage();
-  } else {
-    image.load(ToQt(path));
-  }
+  QImage image = LoadPicture(ToQt(path), icon);
   if (image.isNull()) return 0;
   const int32_t handle = int32_t(images_.size()) + 1;
-  images_[handle] = image.convertToFormat(QImage::Format_ARGB32);
+  images_[handle] = std::move(image);
   return handle;
 }
 
