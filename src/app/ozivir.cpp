@@ -8,7 +8,7 @@
 
 #include "base/platform.h"
 #include "base/version.h"
-#include "ide/file_tabs.h"
+#include "ide/documents/file_tabs.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
 #include "ide/partner_notice.h"
@@ -16,7 +16,7 @@
 #include "ide/recovery.h"
 #include "ide/script_editor.h"
 #include "ide/script_text.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 
 namespace {
 
@@ -87,10 +87,7 @@ int main(int argc, char** argv) {
     // A text piped in: a new tab, unsaved.
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly)) continue;
-    if (!ide.State().MayDiscardEditorText()) continue;
-    if (!ide.State().CurrentPath().isEmpty()) ide.Tabs().AddNewTab();
-    oz::ide::SetEditorBytes(ide.Window().Editor(), in.readAll());
-    ide.Window().Editor().setModified(true);
+    ide.State().ShowUnsavedText(in.readAll(), QString());
   }
   if (parser.isSet(screenshot)) {
     // A picture of the IDE as it starts, for documentation and install checks.

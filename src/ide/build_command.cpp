@@ -8,13 +8,12 @@
 
 #include "base/platform.h"
 #include "ide/file_commands.h"
-#include "ide/file_tabs.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
 #include "ide/script_editor.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 
 namespace oz::ide {
 
@@ -25,21 +24,21 @@ QString Tr(const char* s) { return QString::fromLatin1(s); }
 // Why the program must not be written at `program`; empty when it may.  A
 // build never replaces a script, a text open in the IDE or anything that
 // is not a plain file (ozrun refuses the same, and says so).
-QString RefusedTarget(const QString& program, const FileTabs& tabs) {
+QString RefusedTarget(const QString& program, const Session& s) {
   const QFileInfo target(program);
   const QString shown = QDir::toNativeSeparators(program);
   if (target.suffix().compare(QStringLiteral("obx"), Qt::CaseInsensitive) == 0)
     return Tr(text::kBuildOverScript).arg(shown);
   if (!target.exists() && !target.isSymLink()) return {};
   const QString canonical = target.canonicalFilePath();
-  for (const TabRecord& r : tabs.Records())
-    if (!r.path.isEmpty() && QFileInfo(r.path).canonicalFilePath() == canonical)
+  for (int i = 0; i < s.Count(); ++i)
+    if (!s.Doc(i).path.isEmpty() && QFileInfo(s.Doc(i).path).canonicalFilePath() == canonical)
       return Tr(text::kBuildOverOpenFile).arg(shown);
   if (!target.isFile() || target.isSymLink()) return Tr(text::kBuildOverNonFile).arg(shown);
   return {};
 }
 
-void Build(Session& s, FileCommands& files, const FileTabs& tabs) {
+void Build(Session& s, FileCommands& files) {
   IdeWindow& w = s.window;
   // The program is built from the file: unsaved changes are saved first,
   // when the user agrees.
@@ -58,7 +57,7 @@ void Build(Session& s, FileCommands& files, const FileTabs& tabs) {
   const QString program =
       s.prompts.SaveFileName(&w, Tr(text::kBuildTitle), suggested, Tr(text::kProgramFilter), suffix);
   if (program.isEmpty()) return;
-  if (const QString refused = RefusedTarget(program, tabs); !refused.isEmpty()) {
+  if (const QString refused = RefusedTarget(program, s); !refused.isEmpty()) {
     w.SetOutput(Tr(text::kBuildFailed).arg(refused), IdeWindow::Tone::Error);
     return;
   }
@@ -79,12 +78,11 @@ void Build(Session& s, FileCommands& files, const FileTabs& tabs) {
 
 }  // namespace
 
-void AttachBuildCommand(Session& session, FileCommands& files, const FileTabs& tabs) {
+void AttachBuildCommand(Session& session, FileCommands& files) {
   Session* s = &session;
   FileCommands* f = &files;
-  const FileTabs* t = &tabs;
   for (QAction* a : {session.window.MenuAction(menu::StartBuild), session.window.ToolAction(tool::Build)})
-    QObject::connect(a, &QAction::triggered, &session.window, [s, f, t] { Build(*s, *f, *t); });
+    QObject::connect(a, &QAction::triggered, &session.window, [s, f] { Build(*s, *f); });
 }
 
 }  // namespace oz::ide

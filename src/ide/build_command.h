@@ -9,9 +9,8 @@
 namespace oz::ide {
 
 class FileCommands;
-class FileTabs;
 class Session;
 
-void AttachBuildCommand(Session& session, FileCommands& files, const FileTabs& tabs);
+void AttachBuildCommand(Session& session, FileCommands& files);
 
 }  // namespace oz::ide

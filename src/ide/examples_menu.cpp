@@ -5,11 +5,11 @@
 #include <QMenu>
 
 #include "ide/data_paths.h"
-#include "ide/file_tabs.h"
+#include "ide/documents/file_tabs.h"
 #include "ide/ide_window.h"
 #include "ide/script_editor.h"
 #include "ide/script_text.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 
 namespace oz::ide {
 
@@ -28,15 +28,10 @@ std::vector<Example> ListExamples(const QString& folder) {
   return out;
 }
 
-bool OpenCopy(Session& s, FileTabs& tabs, const QByteArray& bytes) {
-  if (!s.MayDiscardEditorText()) return false;
-  // A copy: a new text with no file, so saving asks where to put it.
-  if (!s.CurrentPath().isEmpty() || !EditorBytes(s.window.Editor()).isEmpty()) tabs.AddNewTab();
-  s.SetCurrentPath(QString());
-  SetEditorBytes(s.window.Editor(), bytes);
-  s.window.Editor().setModified(true);
-  s.CopyEditorToRunBuffer();
-  if (s.rebuildPanel) s.rebuildPanel();
+bool OpenCopy(Session& s, FileTabs&, const QByteArray& bytes) {
+  // A copy: a new text with no file, so saving asks where to put it; the
+  // text shown keeps its own tab.
+  s.ShowUnsavedText(bytes, QString());
   return true;
 }
 

@@ -4,15 +4,14 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QListWidget>
 
-#include "ide/file_tabs.h"
+#include "ide/documents/file_tabs.h"
+#include "ide/documents/session.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
 #include "ide/prompts.h"
-#include "ide/session.h"
+#include "ide/script_editor.h"
 
 namespace oz::ide {
 
@@ -30,76 +29,59 @@ FileCommands::FileCommands(Session& session, FileTabs& tabs) : s_(session), tabs
   on(w.MenuAction(menu::Save), [this] { Save(); });
   on(w.ToolAction(tool::Save), [this] { Save(); });
   on(w.MenuAction(menu::SaveAs), [this] { SaveAs(); });
+  // Run from the toolbar needs a file: the text shown must have one.
+  auto runNeedsFile = [this] { s_.window.ToolAction(tool::Run)->setEnabled(!s_.CurrentPath().isEmpty()); };
+  QObject::connect(&s_, &Session::documentSwitched, &w, runNeedsFile);
+  QObject::connect(&s_, &Session::pathChanged, &w, runNeedsFile);
 }
 
 void FileCommands::New(bool fromToolbar) {
   // The toolbar's New saves a file's text to its file first.
   if (fromToolbar && !s_.AutoSave()) return;
-  if (!s_.MayDiscardEditorText()) return;
   s_.ResetInterpreter();
-  s_.window.SubPanel().clear();
-  s_.EmptyRunBuffer();
-  s_.window.Editor().clear();
-  s_.window.Editor().setModified(false);
-  s_.UpdateCounts();
   tabs_.AddNewTab();
-  if (fromToolbar) {
-    s_.SetLoaded(false);
-    s_.window.ToolAction(tool::Run)->setEnabled(false);
-  }
 }
 
 void FileCommands::Open(bool fromToolbar) {
   (void)fromToolbar;  // both Opens copy the text for the run buffer and the panel
-  if (!s_.MayDiscardEditorText()) return;
   const QString path = s_.prompts.OpenFileName(&s_.window, Tr(text::kLoadFileTitle), Tr(text::kScriptFilter));
   if (path.isEmpty()) return;
   Load(path);
 }
 
-bool FileCommands::OpenPath(const QString& path) { return s_.MayDiscardEditorText() && Load(path); }
+bool FileCommands::OpenPath(const QString& path) { return Load(path); }
 
 bool FileCommands::Load(const QString& chosen) {
-  const QString path = QFileInfo(chosen).absoluteFilePath();
-  s_.ResetInterpreter();
-  s_.EmptyRunBuffer();
-  if (!s_.LoadFileIntoEditor(path)) return false;
-  s_.SetCurrentPath(path);
-  s_.CopyEditorToRunBuffer();
-  s_.UpdateCounts();
-  s_.SetLoaded(true);
-  tabs_.RegisterFile();
-  if (s_.rebuildPanel) s_.rebuildPanel();
-  s_.window.ToolAction(tool::Run)->setEnabled(true);
-  if (s_.fileUsed) s_.fileUsed(path);
-  return true;
+  if (s_.Find(chosen) < 0) s_.ResetInterpreter();
+  return s_.OpenFile(chosen);
 }
 
 void FileCommands::Save() {
   if (s_.CurrentPath().isEmpty()) return SaveAs();
-  if (s_.SaveEditorTo(s_.CurrentPath()) && s_.fileUsed) s_.fileUsed(s_.CurrentPath());
+  if (s_.SaveEditorTo(s_.CurrentPath())) emit s_.fileUsed(s_.CurrentPath());
   s_.CopyEditorToRunBuffer();
   s_.UpdateCounts();
-  if (s_.rebuildPanel) s_.rebuildPanel();
+  s_.TextReplaced();
 }
 
 void FileCommands::SaveAs() {
-  const QString path =
-      s_.prompts.SaveFileName(&s_.window, Tr(text::kSaveFileTitle), s_.CurrentPath(), Tr(text::kScriptFilter),
-                              QStringLiteral("obx"));
+  const QString path = s_.prompts.SaveFileName(&s_.window, Tr(text::kSaveFileTitle), s_.CurrentPath(),
+                                               Tr(text::kScriptFilter), QStringLiteral("obx"));
   if (!path.isEmpty()) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (s_.SaveEditorTo(absolute)) {
-      s_.SetCurrentPath(absolute);
-      s_.window.Editor().setModified(false);
-      if (s_.fileUsed) s_.fileUsed(absolute);
+    // Another tab's file is that tab's: two texts never share one file.
+    if (const int other = s_.Find(absolute); other >= 0 && other != s_.CurrentIndex()) {
+      s_.prompts.Warn(&s_.window, Tr(text::kCannotSaveTitle), Tr(text::kOpenInAnotherTab).arg(absolute));
+      return;
+    }
+    if (s_.SaveEditorTo(absolute, true)) {
+      s_.SetLoaded(true);
+      emit s_.fileUsed(absolute);
     }
   }
   s_.CopyEditorToRunBuffer();
-  if (s_.RunBytes().isEmpty()) return;
-  s_.window.ToolAction(tool::Run)->setEnabled(true);
-  s_.SetLoaded(true);
-  if (!s_.CurrentPath().isEmpty()) tabs_.RegisterFile();
+  s_.UpdateCounts();
+  s_.TextReplaced();
 }
 
 }  // namespace oz::ide

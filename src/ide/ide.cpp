@@ -12,7 +12,7 @@
 #include "ide/edit_commands.h"
 #include "ide/examples_menu.h"
 #include "ide/file_commands.h"
-#include "ide/file_tabs.h"
+#include "ide/documents/file_tabs.h"
 #include "ide/find_box.h"
 #include "ide/help_window.h"
 #include "ide/ide_commands.h"
@@ -28,7 +28,7 @@
 #include "ide/run_commands.h"
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 #include "ide/status_bar.h"
 #include "ide/sub_panel.h"
 
@@ -47,12 +47,12 @@ Ide::Ide(Prompts& prompts)
       runs_(std::make_unique<RunCommands>(*session_)),
       files_(std::make_unique<FileCommands>(*session_, *tabs_)),
       find_(std::make_unique<FindBox>(*session_)) {
-  session_->rebuildPanel = [this] { panel_->Rebuild(); };
+  QObject::connect(session_.get(), &Session::textReplaced, window_.get(), [this] { panel_->Rebuild(); });
   AttachEditCommands(*window_);
   AttachOptionCommands(*window_);
   RestoreOptions(*window_);
   AttachInfoCommands(*session_);
-  AttachBuildCommand(*session_, *files_, *tabs_);
+  AttachBuildCommand(*session_, *files_);
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
   AttachNavigation(*session_, *find_);
@@ -65,11 +65,11 @@ Ide::Ide(Prompts& prompts)
   lintMarks_ = new LintMarks(window_->Editor());
   recent_ = std::make_unique<RecentFiles>(*session_, *files_, *window_->MenuAction(menu::OpenRecent)->menu());
   AttachExamplesMenu(*session_, *tabs_, *window_->MenuAction(menu::Examples)->menu());
-  session_->fileUsed = [this](const QString& path) { recent_->Add(path); };
+  QObject::connect(session_.get(), &Session::fileUsed, window_.get(), [this](const QString& path) { recent_->Add(path); });
   if (const QByteArray g = QSettings().value(kGeometryKey).toByteArray(); !g.isEmpty()) window_->restoreGeometry(g);
   const int seconds = qEnvironmentVariableIntValue("OZIVIR_RECOVERY_SECONDS");
-  recovery_ = std::make_unique<Recovery>(*session_, *tabs_, Recovery::DefaultFolder(), seconds > 0 ? seconds : 30);
-  session_->beforeRun = [this] { recovery_->SaveNow(); };
+  recovery_ = std::make_unique<Recovery>(*session_, Recovery::DefaultFolder(), seconds > 0 ? seconds : 30);
+  QObject::connect(session_.get(), &Session::aboutToRun, window_.get(), [this] { recovery_->SaveNow(); });
   window_->SetBeforeClose([this] {
     QSettings().setValue(kGeometryKey, window_->saveGeometry());
     recovery_->CleanExit();
@@ -78,11 +78,12 @@ Ide::Ide(Prompts& prompts)
   IdeWindow* w = window_.get();
   w->SetScriptWindowGuard([this] { return runner_->Running() || runner_->WindowOpen(); },
                           [this] { runner_->Stop(); });
-  w->SetUnsavedGuard([this] { return session_->MayDiscardEditorText(); });
+  w->SetUnsavedGuard([this] { return session_->MayCloseAll(); });
   w->Editor().refused = [w](const QString& character) {
     w->Status().ShowNote(QString::fromLatin1(text::kNotSingleByte).arg(character));
   };
   QObject::connect(&w->Editor(), &QsciScintilla::modificationChanged, w, &QWidget::setWindowModified);
+  QObject::connect(session_.get(), &Session::documentSwitched, lintMarks_, [this] { lintMarks_->CheckNow(); });
 }
 
 Ide::~Ide() = default;

@@ -18,6 +18,7 @@ constexpr MenuItem kMenu[] = {
     {"&File", "Examples", menu::Examples, 0, {}, true},
     {"&File", "Save", menu::Save, K::Save},
     {"&File", "Save As...", menu::SaveAs, K::SaveAs, "Ctrl+Shift+S"},
+    {"&File", "Close", menu::CloseFile, K::Close, "Ctrl+W"},
     {"&File", "Quit", menu::Quit, K::Quit, "Ctrl+Q"},
     {"&Edit", "Undo", menu::Undo, K::Undo},
     {"&Edit", "Redo", menu::Redo, K::Redo},

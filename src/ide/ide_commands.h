@@ -17,7 +17,7 @@ enum : int {
   SetFont9 = 30, SetFont10 = 31, LightYellow = 32, SoftWhite = 33, LightGreen = 34, LightBlue = 35, LightGray = 36,
   // Beyond the language's own table.
   Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105, Examples = 106,
-  HelpOnWord = 107, FindNext = 108, GoToLine = 109,
+  HelpOnWord = 107, FindNext = 108, GoToLine = 109, CloseFile = 110, GoToDefinition = 111, FindReferences = 112,
 };
 }  // namespace menu
 

@@ -31,9 +31,15 @@ inline constexpr const char* kIsAFolder = "it is a folder";
 inline constexpr const char* kTooLargeForAScript = "it is larger than %1 MiB, which no script is";
 inline constexpr const char* kCannotSaveTitle = "Save";
 inline constexpr const char* kCannotSave = "Cannot save %1: %2";
+inline constexpr const char* kOpenInAnotherTab = "%1 is open in another tab: save there, or close that tab first.";
 inline constexpr const char* kSaveChangesTitle = "Unsaved changes";
 inline constexpr const char* kSaveChangesTo = "Save changes to %1?";
 inline constexpr const char* kChangedOnDiskTitle = "File changed";
+inline constexpr const char* kChangedOnDiskKeep =
+    "%1 was changed by another program, and your changes to it here are not saved. Load the file's new text "
+    "and lose your changes? (No keeps your text; saving it then asks before writing over the file.)";
+inline constexpr const char* kWriteOverNewer =
+    "%1 was changed by another program since it was opened here. Save your text over it?";
 inline constexpr const char* kChangedOnDisk =
     "%1 has been changed by another program. Reload it? Changes made here since it was last saved would be lost.";
 inline constexpr const char* kLooksLikeUtf8 =

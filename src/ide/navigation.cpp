@@ -11,7 +11,7 @@
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
 #include "ide/script_editor.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 
 namespace oz::ide {
 

@@ -10,7 +10,7 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 
 namespace oz::ide {
 

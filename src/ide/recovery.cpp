@@ -10,13 +10,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "ide/file_tabs.h"
+#include "ide/documents/session.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
 #include "ide/script_editor.h"
 #include "ide/script_text.h"
-#include "ide/session.h"
 
 namespace oz::ide {
 
@@ -29,6 +28,15 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// A copy is "<IDE's base>~<document>.obx" beside "<...>.path"; the IDE's
+// lock is "<IDE's base>.lock".  (A copy without "~" is from an older IDE,
+// which kept one.)
+QString OwnerOf(const QFileInfo& copy) {
+  const QString name = copy.completeBaseName();
+  const qsizetype tilde = name.lastIndexOf(QLatin1Char('~'));
+  return copy.absolutePath() + QLatin1Char('/') + (tilde < 0 ? name : name.left(tilde));
+}
+
 }  // namespace
 
 QString Recovery::DefaultFolder() {
@@ -37,8 +45,7 @@ QString Recovery::DefaultFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"));
 }
 
-Recovery::Recovery(Session& session, FileTabs& tabs, QString folder, int seconds)
-    : s_(session), tabs_(tabs), folder_(std::move(folder)) {
+Recovery::Recovery(Session& session, QString folder, int seconds) : s_(session), folder_(std::move(folder)) {
   QDir().mkpath(folder_);
   base_ = QDir(folder_).filePath(QStringLiteral("ozivir-%1-%2")
                                      .arg(QCoreApplication::applicationPid())
@@ -54,23 +61,29 @@ Recovery::Recovery(Session& session, FileTabs& tabs, QString folder, int seconds
 
 Recovery::~Recovery() = default;
 
+QString Recovery::OwnCopy() const { return base_ + QStringLiteral("~%1.obx").arg(s_.CurrentIndex()); }
+
 void Recovery::SaveNow() {
-  if (!s_.window.Editor().isModified()) {
-    Remove(base_);
-    return;
+  RemoveCopies(base_);
+  for (int i = 0; i < s_.Count(); ++i) {
+    if (!s_.Modified(i)) continue;
+    const QString copy = base_ + QStringLiteral("~%1").arg(i);
+    WriteWhole(copy + QStringLiteral(".path"), s_.Doc(i).path.toUtf8());
+    WriteWhole(copy + QStringLiteral(".obx"), s_.Bytes(i));
   }
-  WriteWhole(base_ + QStringLiteral(".path"), s_.CurrentPath().toUtf8());
-  WriteWhole(OwnCopy(), EditorBytes(s_.window.Editor()));
 }
 
-void Recovery::Remove(const QString& base) {
-  QFile::remove(base + QStringLiteral(".obx"));
-  QFile::remove(base + QStringLiteral(".path"));
+void Recovery::RemoveCopies(const QString& base) {
+  const QFileInfo owner(base);
+  const QDir dir(owner.absolutePath());
+  const QStringList patterns = {owner.fileName() + QStringLiteral("~*.obx"), owner.fileName() + QStringLiteral("~*.path"),
+                                owner.fileName() + QStringLiteral(".obx"), owner.fileName() + QStringLiteral(".path")};
+  for (const QString& name : dir.entryList(patterns, QDir::Files)) QFile::remove(dir.filePath(name));
 }
 
 void Recovery::CleanExit() {
   timer_.stop();
-  Remove(base_);
+  RemoveCopies(base_);
   lock_.reset();  // unlocks and removes the lock file
 }
 
@@ -82,33 +95,29 @@ void Recovery::KeepForNextStart() {
 
 void Recovery::OfferRestore() {
   const QDir dir(folder_);
+  QStringList offered;  // owners whose copies were offered, removed at the end
   for (const QFileInfo& copy : dir.entryInfoList({QStringLiteral("ozivir-*.obx")}, QDir::Files, QDir::Time)) {
-    const QString base = copy.absolutePath() + QLatin1Char('/') + copy.completeBaseName();
-    if (base == base_) continue;
-    QLockFile owner(base + QStringLiteral(".lock"));
-    if (!owner.tryLock(0)) continue;  // its IDE is still running
-    QFile pathFile(base + QStringLiteral(".path"));
+    const QString owner = OwnerOf(copy);
+    if (owner == base_) continue;
+    if (!offered.contains(owner)) {
+      QLockFile lock(owner + QStringLiteral(".lock"));
+      if (!lock.tryLock(0)) continue;  // its IDE is still running
+      lock.unlock();
+      offered << owner;
+    }
+    const QString stem = copy.absolutePath() + QLatin1Char('/') + copy.completeBaseName();
+    QFile pathFile(stem + QStringLiteral(".path"));
     const QString original = pathFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(pathFile.readAll()) : QString();
     QByteArray bytes;
     QString error;
     if (!ReadScriptFile(copy.absoluteFilePath(), bytes, error)) continue;
     const QString name = original.isEmpty() ? Tr(text::kNewTab) : QDir::toNativeSeparators(original);
-    if (s_.prompts.AskYesNo(&s_.window, Tr(text::kRecoverTitle), Tr(text::kRecoverText).arg(name)) &&
-        s_.MayDiscardEditorText()) {
-      if (original.isEmpty()) {
-        tabs_.AddNewTab();
-      } else {
-        s_.SetCurrentPath(original);
-        s_.SetLoaded(QFileInfo::exists(original));
-        tabs_.RegisterFile();
-      }
-      SetEditorBytes(s_.window.Editor(), bytes);
-      s_.window.Editor().setModified(true);  // recovered, not yet saved
-      s_.CopyEditorToRunBuffer();
-      if (s_.rebuildPanel) s_.rebuildPanel();
-    }
-    Remove(base);
-    owner.unlock();
+    if (s_.prompts.AskYesNo(&s_.window, Tr(text::kRecoverTitle), Tr(text::kRecoverText).arg(name)))
+      s_.ShowUnsavedText(bytes, original);
+  }
+  for (const QString& owner : offered) {
+    RemoveCopies(owner);
+    QFile::remove(owner + QStringLiteral(".lock"));
   }
 }
 

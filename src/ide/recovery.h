@@ -1,7 +1,8 @@
-// Recovery: the editor's unsaved text is copied to the user's recovery
-// folder every 30 seconds and before every run (a run is in this process: a
-// script that brings the IDE down must not take the text with it).  A clean
-// exit removes the copy; the next start offers back any copy whose IDE died.
+// Recovery: every open text with unsaved changes is copied to the user's
+// recovery folder every 30 seconds and before every run (a run is in this
+// process: a script that brings the IDE down must not take the text with
+// it).  A clean exit removes the copies; the next start offers back each
+// copy whose IDE died.
 #pragma once
 
 #include <QLockFile>
@@ -12,19 +13,19 @@
 namespace oz::ide {
 
 class Session;
-class FileTabs;
 
 class Recovery {
  public:
   // Copies go to `folder`; `seconds` between them.
-  Recovery(Session& session, FileTabs& tabs, QString folder, int seconds);
+  Recovery(Session& session, QString folder, int seconds);
   ~Recovery();
 
   // The user's recovery folder: $OZIVIR_RECOVERY_DIR, or "recovery" in the
   // application's data folder.
   static QString DefaultFolder();
 
-  // Writes the copy if the editor has unsaved text, removes it otherwise.
+  // Writes a copy of each text with unsaved changes, and removes the
+  // copies of the others.
   void SaveNow();
   // Offers each copy left behind by an IDE that did not exit cleanly.
   void OfferRestore();
@@ -34,13 +35,14 @@ class Recovery {
   // is written and kept, and the lock goes, so the next start offers it.
   void KeepForNextStart();
 
-  QString OwnCopy() const { return base_ + QStringLiteral(".obx"); }
+  // The copy of the text shown now.
+  QString OwnCopy() const;
 
  private:
-  void Remove(const QString& base);
+  // Removes every copy this IDE (or the one that wrote `base`) made.
+  void RemoveCopies(const QString& base);
 
   Session& s_;
-  FileTabs& tabs_;
   QString folder_;
   QString base_;  // this IDE's copy, without extension
   std::unique_ptr<QLockFile> lock_;

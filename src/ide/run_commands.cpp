@@ -13,7 +13,7 @@
 #include "ide/ide_window.h"
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 #include "ide/status_bar.h"
 
 namespace oz::ide {
@@ -43,6 +43,8 @@ RunCommands::RunCommands(Session& session) : s_(session) {
   ed.SendScintilla(Sci::SCI_INDICSETUNDER, static_cast<unsigned long>(kErrorIndicator), 1L);
 
   QObject::connect(&ed, &QsciScintilla::textChanged, &w, [this] { ClearMark(); });
+  // The mark belongs to the text it was made in.
+  QObject::connect(&s_, &Session::documentLeaving, &w, [this] { ClearMark(); });
   QObject::connect(w.MenuAction(menu::RunScript), &QAction::triggered, &w, [this] { Run(false); });
   QObject::connect(w.ToolAction(tool::Run), &QAction::triggered, &w, [this] { Run(true); });
   QObject::connect(w.MenuAction(menu::Stop), &QAction::triggered, &w, [this] { Stop(); });
@@ -53,7 +55,7 @@ RunCommands::RunCommands(Session& session) : s_(session) {
   callbacks.stoppedWithoutMessage = [this](int line, std::string_view reason) { ShowStoppedAt(line, reason); };
   callbacks.note = [this](std::string_view text) { ShowNote(text); };
   callbacks.windowGone = [this] {
-    if (s_.rebuildPanel) s_.rebuildPanel();
+    s_.TextReplaced();
   };
   s_.runner.SetCallbacks(std::move(callbacks));
 }
@@ -65,7 +67,7 @@ void RunCommands::Run(bool fromToolbar) {
     w.Status().ShowNote(Tr(text::kRunWhileRunning));
     return;
   }
-  if (s_.beforeRun) s_.beforeRun();
+  emit s_.aboutToRun();
   s_.ResetInterpreter();
   w.SetOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? Tone::Ok : Tone::Quiet);
   ClearMark();

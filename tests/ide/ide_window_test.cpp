@@ -126,7 +126,8 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
     std::vector<std::pair<const char*, int>> items;
   } expected[] = {
       {"&File",
-       {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Examples", 106}, {"Save", 6}, {"Save As...", 101}, {"Quit", 1}}},
+       {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Examples", 106}, {"Save", 6}, {"Save As...", 101},
+        {"Close", 110}, {"Quit", 1}}},
       {"&Edit",
        {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}, {"Find Next", 108},
         {"Go to Line...", 109}}},

@@ -28,7 +28,7 @@
 #include "ide/editor_look.h"
 #include "ide/examples_menu.h"
 #include "ide/file_commands.h"
-#include "ide/file_tabs.h"
+#include "ide/documents/file_tabs.h"
 #include "ide/find_box.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
@@ -37,7 +37,7 @@
 #include "ide/script_editor.h"
 #include "ide/script_runner.h"
 #include "ide/script_text.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 #include "ide/status_bar.h"
 #include "ide/sub_panel.h"
 #include "scripted_prompts.h"
@@ -211,16 +211,8 @@ TEST_F(Work, UnsavedTextIsNeverDroppedWithoutAsking) {
     const char* path;
     std::function<void(Work&)> act;
   } paths[] = {
-      {"menu New", [](Work& t) { t.w.MenuAction(11)->trigger(); }},
-      {"menu Open", [&other](Work& t) {
-         t.prompts.paths = {other};
-         t.w.MenuAction(7)->trigger();
-       }},
-      {"toolbar Open", [&other](Work& t) {
-         t.prompts.paths = {other};
-         t.w.ToolAction(13)->trigger();
-       }},
       {"close the tab", [](Work& t) { t.ide.Tabs().Close(t.w.FileTabs().currentIndex()); }},
+      {"File > Close", [](Work& t) { t.w.MenuAction(110)->trigger(); }},
       {"quit", [](Work& t) { t.w.close(); }},
   };
   for (const auto& p : paths) {
@@ -241,7 +233,6 @@ TEST_F(Work, UnsavedTextIsNeverDroppedWithoutAsking) {
     prompts.asked.clear();
     prompts.saveChoices = {Choice::Save};
     prompts.paths = {saved};
-    if (std::string_view(p.path).find("Open") != std::string_view::npos) prompts.paths.push_back(other);
     p.act(*this);
     EXPECT_EQ(Read(saved), "precious");
     if (!w.isVisible()) w.show();
@@ -250,14 +241,32 @@ TEST_F(Work, UnsavedTextIsNeverDroppedWithoutAsking) {
   }
 }
 
+// New and Open let no text go: the text shown stays in its own tab, as it
+// was, and nobody is asked anything.
+TEST_F(Work, NewAndOpenKeepTheTextInItsOwnTab) {
+  const QString other = Write("other.obx", "DEFNUM o\r\n");
+  Type("first");
+  w.MenuAction(11)->trigger();
+  Type("second");
+  prompts.paths = {other};
+  w.ToolAction(13)->trigger();
+  EXPECT_TRUE(prompts.asked == std::vector<QString>{"Load file"});
+  EXPECT_EQ(Tabs(), (QStringList{"*New*", "*New*", "other"}));
+  EXPECT_EQ(Text(), "DEFNUM o\r\n");
+  w.FileTabs().setCurrentIndex(0);
+  EXPECT_EQ(Text(), "first");
+  EXPECT_TRUE(ed.isModified());
+  w.FileTabs().setCurrentIndex(1);
+  EXPECT_EQ(Text(), "second");
+}
 TEST_F(Work, DiscardLetsTheCommandGoOn) {
   Type("scrap");
   prompts.saveChoices = {Choice::Discard};
-  w.MenuAction(11)->trigger();
+  w.MenuAction(110)->trigger();
   EXPECT_TRUE(Text().isEmpty());
-  EXPECT_EQ(Tabs(), (QStringList{"*New", "*New"}));
+  EXPECT_FALSE(ed.isModified());
+  EXPECT_EQ(Tabs(), QStringList{"*New"});
 }
-
 TEST_F(Work, AnErrorShowsInTheOutputBoxAndMarksTheLine) {
   ed.setText("DEFNUM x\r\nx = 1\r\ny = 2\r\nx = 3\r\n");
   w.MenuAction(8)->trigger();
@@ -424,12 +433,13 @@ TEST_F(Work, PanelMarkersAndTheDoubleClickJump) {
 TEST_F(Work, TabsRegisterSwitchAndClose) {
   const QString a = Write("a.obx", "DEFNUM a\r\n");
   const QString b = Write("b.obx", "DEFNUM b\r\n");
-  ASSERT_TRUE(ide.OpenPath(a));  // the first "*New" tab becomes a
+  ASSERT_TRUE(ide.OpenPath(a));  // the first "*New" tab, empty and untouched, becomes a
   ASSERT_TRUE(ide.OpenPath(b));  // b gets a tab of its own
   EXPECT_EQ(Tabs(), (QStringList{"a", "b"}));
   EXPECT_EQ(w.FileTabs().currentIndex(), 1);
 
-  // Switching saves the shown file's text to its own file, then loads.
+  // Switching saves the shown file's text to its own file, and shows the
+  // other's as it was left.
   Type("1");
   w.FileTabs().setCurrentIndex(0);
   EXPECT_EQ(Read(b), "1DEFNUM b\r\n");
@@ -438,31 +448,30 @@ TEST_F(Work, TabsRegisterSwitchAndClose) {
   EXPECT_EQ(ide.State().CurrentPath(), a);
   EXPECT_EQ(ide.State().RunBytes(), "DEFNUM a\r\n");
 
-  // A new text, then back to a file: the new text needs the user's word.
+  // A new text keeps its tab and its text while another is shown.
   w.MenuAction(11)->trigger();
   Type("draft");
-  prompts.saveChoices = {Choice::Cancel};
   w.FileTabs().setCurrentIndex(1);
-  EXPECT_EQ(w.FileTabs().currentIndex(), 2);
-  EXPECT_EQ(Text(), "draft");
-  prompts.saveChoices = {Choice::Discard};
-  w.FileTabs().setCurrentIndex(1);
+  EXPECT_TRUE(prompts.asked.empty());
   EXPECT_EQ(Text(), "1DEFNUM b\r\n");
   EXPECT_EQ(Read(a), "DEFNUM a\r\n");  // nothing written into another file
+  EXPECT_EQ(Tabs(), (QStringList{"a", "b", "*New*"}));
+  w.FileTabs().setCurrentIndex(2);
+  EXPECT_EQ(Text(), "draft");
 
   // Closing a tab shows the last one left; closing the last leaves "*New".
-  ide.Tabs().Close(1);
-  EXPECT_EQ(Tabs(), (QStringList{"a", "*New"}));
-  EXPECT_TRUE(Text().isEmpty());
+  prompts.saveChoices = {Choice::Discard};
+  ide.Tabs().Close(2);
+  EXPECT_EQ(Tabs(), (QStringList{"a", "b"}));
+  EXPECT_EQ(Text(), "1DEFNUM b\r\n");
   ide.Tabs().Close(1);
   EXPECT_EQ(Tabs(), QStringList{"a"});
   EXPECT_EQ(Text(), "DEFNUM a\r\n");
   ide.Tabs().Close(0);
   EXPECT_EQ(Tabs(), QStringList{"*New"});
   EXPECT_TRUE(Text().isEmpty());
-  EXPECT_EQ(ide.Tabs().Records().size(), 1u);
+  EXPECT_EQ(ide.State().Count(), 1);
 }
-
 // Close from a tab's context menu, as the user picks it.
 void CloseFromTheMenu(oz::ide::IdeWindow& w, int tab) {
   auto* picker = new QTimer(&w);
@@ -487,7 +496,7 @@ TEST_F(Work, ClosingAChangedTabFromItsMenuAsksFirst) {
   prompts.saveChoices = {Choice::Cancel};
   CloseFromTheMenu(w, 0);
   EXPECT_EQ(prompts.asked, std::vector<QString>{"Unsaved changes|Save changes to a?"});
-  EXPECT_EQ(Tabs(), QStringList{"a"});
+  EXPECT_EQ(Tabs(), QStringList{"a*"});
   EXPECT_EQ(Text(), "edit DEFNUM a\r\n");
   EXPECT_TRUE(ed.isModified());
   EXPECT_EQ(Read(a), "DEFNUM a\r\n");
@@ -517,7 +526,7 @@ TEST_F(Work, ClosingATabThatIsNotShownKeepsTheShownText) {
   Type("edit ");
   CloseFromTheMenu(w, 0);
   EXPECT_TRUE(prompts.asked.empty());
-  EXPECT_EQ(Tabs(), QStringList{"b"});
+  EXPECT_EQ(Tabs(), QStringList{"b*"});
   EXPECT_EQ(w.FileTabs().currentIndex(), 0);
   EXPECT_EQ(Text(), "edit DEFNUM b\r\n");
   EXPECT_TRUE(ed.isModified());

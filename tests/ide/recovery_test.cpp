@@ -20,7 +20,7 @@
 #include "ide/recovery.h"
 #include "ide/script_editor.h"
 #include "ide/script_text.h"
-#include "ide/session.h"
+#include "ide/documents/session.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(RecoveryTest, AnIdeThatDiedOffersItsTextBackWithItsPath) {
   EXPECT_EQ(oz::ide::EditorBytes(next.Window().Editor()), "x = 1 DEFNUM a\r\n");
   EXPECT_TRUE(next.Window().Editor().isModified());
   EXPECT_EQ(next.State().CurrentPath(), script);
-  EXPECT_EQ(next.Window().FileTabs().tabText(next.Window().FileTabs().currentIndex()), "mine");
+  EXPECT_EQ(next.Window().FileTabs().tabText(next.Window().FileTabs().currentIndex()), "mine*");
   EXPECT_TRUE(Copies().isEmpty()) << "an offered copy is not offered twice";
 }
 

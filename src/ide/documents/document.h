@@ -1,0 +1,26 @@
+// One open text: its Scintilla document (text, undo history, modified
+// state, markers and indicators), the file it belongs to, and where the
+// user was in it while another tab was shown.
+#pragma once
+
+#include <Qsci/qscidocument.h>
+
+#include <QByteArray>
+#include <QString>
+
+namespace oz::ide {
+
+struct Document {
+  QsciDocument text;
+  QString path;          // absolute; empty for a text with no file ("*New")
+  bool loaded = false;   // read from or written to its file ("Load: 1")
+  QByteArray onDisk;     // the file's bytes as this IDE last read or wrote them
+  // Kept while the document is not shown: where the user was, and the text
+  // itself when it has changes (for the recovery copies).
+  bool modified = false;
+  QByteArray kept;
+  long caret = 0, anchor = 0;
+  int firstLine = 0, xOffset = 0;
+};
+
+}  // namespace oz::ide
