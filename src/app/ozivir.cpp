@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
 
   oz::ide::Ide ide(prompts);
   ide.Window().show();
+  // The files of the last session, then those named here as well.
+  if (!parser.isSet(screenshot)) ide.ReopenLastFiles();
   for (const QString& file : parser.positionalArguments()) {
     if (file != QLatin1String("-")) {
       ide.OpenPath(file);

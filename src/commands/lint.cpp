@@ -12,6 +12,7 @@
 #include "commands/conditions.h"
 #include "commands/controls.h"
 #include "commands/declarations.h"
+#include "commands/outline.h"
 #include "data/expr_tree.h"
 #include "interp/dispatch.h"
 #include "interp/events.h"
@@ -128,21 +129,15 @@ class Checker {
   const Statement& Line(int i) const { return program_.Lines()[i]; }
 
   void CollectNames() {
-    for (int i = 0; i < program_.LineCount(); ++i) {
-      const Statement& st = Line(i);
-      const DeclarationRule* rule = FindDeclarationRule(Upper(st.words[0]));
-      if (!rule) continue;
-      for (int k = 1; k <= rule->maxNames; ++k) {
-        const std::string_view name = st.words[k];
-        if (name.empty()) continue;
-        types_[std::string(name)] |= Bit(rule->type);
-        std::string_view base;
-        int32_t last = -1;
-        if (rule->arrays && ArrayPart(name, base, last)) {
-          const std::string key(base);
-          arrays_[key] = std::max(arrays_[key], int64_t(last) + 1);
-          arrayTypes_[key] |= Bit(rule->type);
-        }
+    for (const OutlineEntry& e : OutlineOf(program_)) {
+      if (e.kind != OutlineKind::Declaration) continue;
+      types_[std::string(e.name)] |= Bit(e.rule->type);
+      std::string_view base;
+      int32_t last = -1;
+      if (e.rule->arrays && ArrayPart(e.name, base, last)) {
+        const std::string key(base);
+        arrays_[key] = std::max(arrays_[key], int64_t(last) + 1);
+        arrayTypes_[key] |= Bit(e.rule->type);
       }
     }
   }

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "commands/declarations.h"
+#include "commands/outline.h"
 #include "ide/language_words.h"
 #include "ide/reference_book.h"
 #include "ide/script_editor.h"
@@ -26,29 +26,16 @@ bool IsNameChar(QChar c) {
 QStringList ScriptNamesIn(const QString& script) {
   QStringList names;
   QSet<QString> seen;
-  auto add = [&](QString name) {
+  const QByteArray bytes = script.toLatin1();
+  const ScriptOutline outline(std::string_view(bytes.constData(), size_t(bytes.size())));
+  for (const OutlineEntry& e : outline.Entries()) {
+    if (e.kind != OutlineKind::Declaration && e.kind != OutlineKind::Label && e.kind != OutlineKind::Sub) continue;
     // An array a[10] as its elements are written: a.3.
-    std::string_view base;
-    int32_t last = 0;
-    const std::string word = name.toStdString();
-    if (ArrayPart(word, base, last)) name = QString::fromLatin1(base.data(), qsizetype(base.size()));
-    if (name.isEmpty() || !name[0].isLetter() || seen.contains(name)) return;
+    const std::string_view base = e.kind == OutlineKind::Declaration && e.rule->arrays ? DeclaredBase(e.name) : e.name;
+    const QString name = QString::fromLatin1(base.data(), qsizetype(base.size()));
+    if (name.isEmpty() || !name[0].isLetter() || seen.contains(name)) continue;
     seen.insert(name);
     names << name;
-  };
-  for (QStringView line : QStringView(script).split(QLatin1Char('\n'))) {
-    while (!line.isEmpty() && (line.front() == QLatin1Char(' ') || line.front() == QLatin1Char('\t')))
-      line = line.mid(1);
-    while (!line.isEmpty() && (line.back() == QLatin1Char('\r') || line.back() == QLatin1Char('\n')))
-      line.chop(1);
-    const QList<QStringView> words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.size() < 2) continue;
-    const QString head = words[0].toString().toUpper();
-    if (const DeclarationRule* rule = FindDeclarationRule(head.toStdString())) {
-      for (qsizetype i = 1; i < words.size() && i <= rule->maxNames; ++i) add(words[i].trimmed().toString());
-    } else if (head == QLatin1String("LABEL") || head == QLatin1String("SUB")) {
-      add(words[1].trimmed().toString());
-    }
   }
   return names;
 }

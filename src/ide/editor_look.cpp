@@ -17,11 +17,17 @@ constexpr long kDefaultFore = SciColor(100, 0, 0);
 }  // namespace
 
 QString EditorFontFamily() {
+  // A face the system really has and that is monospace: a substitute the
+  // font configuration offers for a name may be neither (Noto Sans Mono
+  // stands in for Courier New on some systems, and is not fixed-pitch).
   static const QString family = [] {
-    QFont wanted(QStringLiteral("Courier New"));
-    wanted.setStyleHint(QFont::TypeWriter);
-    const QFontInfo got(wanted);
-    if (got.fixedPitch()) return got.family();
+    const QStringList installed = QFontDatabase::families();
+    for (const char* wanted : {"Courier New", "DejaVu Sans Mono", "Liberation Mono", "Nimbus Mono PS"}) {
+      const QString name = QString::fromLatin1(wanted);
+      if (installed.contains(name) && QFontInfo(QFont(name)).fixedPitch()) return name;
+    }
+    for (const QString& name : installed)
+      if (QFontDatabase::isFixedPitch(name) && QFontInfo(QFont(name)).fixedPitch()) return name;
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
   }();
   return family;

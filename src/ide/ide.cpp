@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "ide/build_command.h"
+#include "ide/documents/open_files_memory.h"
 #include "ide/completion.h"
 #include "ide/edit_commands.h"
 #include "ide/examples_menu.h"
@@ -72,6 +73,7 @@ Ide::Ide(Prompts& prompts)
   QObject::connect(session_.get(), &Session::aboutToRun, window_.get(), [this] { recovery_->SaveNow(); });
   window_->SetBeforeClose([this] {
     QSettings().setValue(kGeometryKey, window_->saveGeometry());
+    RememberOpenFiles(*session_);
     recovery_->CleanExit();
   });
 
@@ -89,6 +91,8 @@ Ide::Ide(Prompts& prompts)
 Ide::~Ide() = default;
 
 bool Ide::OpenPath(const QString& path) { return files_->OpenPath(path); }
+
+void Ide::ReopenLastFiles() { ReopenFiles(*session_); }
 
 void Ide::EndWithoutAsking() {
   runner_->Stop();

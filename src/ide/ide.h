@@ -44,6 +44,8 @@ class Ide {
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
   bool OpenPath(const QString& path);
+  // Opens the files that were open at the last clean quit.
+  void ReopenLastFiles();
 
   // The session is ending the IDE (SIGTERM, logout): a run stops, unsaved
   // text stays in its recovery copy for the next start, this IDE's lock goes,

@@ -31,6 +31,7 @@ inline constexpr const char* kIsAFolder = "it is a folder";
 inline constexpr const char* kTooLargeForAScript = "it is larger than %1 MiB, which no script is";
 inline constexpr const char* kCannotSaveTitle = "Save";
 inline constexpr const char* kCannotSave = "Cannot save %1: %2";
+inline constexpr const char* kNotReopened = "Not reopened: %1 is no longer there.";
 inline constexpr const char* kOpenInAnotherTab = "%1 is open in another tab: save there, or close that tab first.";
 inline constexpr const char* kSaveChangesTitle = "Unsaved changes";
 inline constexpr const char* kSaveChangesTo = "Save changes to %1?";

@@ -1,5 +1,7 @@
 #include "ide/keyword_lists.h"
 
+#include "ide/language_words.h"
+
 namespace oz::ide {
 
 namespace {
@@ -10,9 +12,8 @@ std::string Join(std::initializer_list<const char*> pieces) {
   return s;
 }
 
-}  // namespace
-
-const std::array<std::string, 4>& KeywordLists() {
+// The lists users' scripts have always been coloured by.
+const std::array<std::string, 4>& WrittenLists() {
   static const std::array<std::string, 4> lists = {
       Join({"wait defnum defint defstr deflstr deffile "}),
       Join({"win mainfont maincolor let if then wbutton and or endsub endif else goto label ",
@@ -46,6 +47,31 @@ const std::array<std::string, 4>& KeywordLists() {
             "getselected getareasize setcontrolsize "}),
       Join({"winhigh winwide "}),
   };
+  return lists;
+}
+
+bool Listed(const std::array<std::string, 4>& lists, const std::string& word) {
+  for (const std::string& list : lists)
+    if ((" " + list).find(" " + word + " ") != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+const std::array<std::string, 4>& KeywordLists() {
+  // Every word the language knows is coloured: the written lists, with the
+  // command words, string forms, functions and event heads they miss added
+  // to the list of their kind.
+  static const std::array<std::string, 4> lists = [] {
+    std::array<std::string, 4> out = WrittenLists();
+    for (const LanguageWord& w : LanguageWords()) {
+      const std::string word = w.word.toLower().toLatin1().toStdString();
+      if (word == "'" || Listed(out, word)) continue;
+      const bool function = w.kind == LanguageWord::Kind::Function || w.kind == LanguageWord::Kind::StringForm;
+      out[function ? 2 : 1] += word + " ";
+    }
+    return out;
+  }();
   return lists;
 }
 

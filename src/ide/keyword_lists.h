@@ -1,5 +1,8 @@
-// The editor's four keyword lists: highlighting vocabulary only.  They hold
-// words the interpreter does not run, and the interpreter never reads them.
+// The editor's four keyword lists: highlighting vocabulary only.  The lists
+// scripts have always been coloured by (they hold some words the
+// interpreter does not run), and every word the interpreter knows that
+// they miss, taken from its command list, string forms, functions and
+// event heads.
 #pragma once
 
 #include <array>

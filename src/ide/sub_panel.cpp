@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "base/words.h"
+#include "commands/outline.h"
 #include "ide/editor_look.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -19,37 +19,30 @@ namespace oz::ide {
 void ScanSubroutines(const QByteArray& script, std::vector<PanelEntry>& entries, std::vector<PanelMarks>& marks) {
   entries.clear();
   marks.clear();
-  const std::string_view all(script.constData(), size_t(script.size()));
-  bool inHandler = false;
-  int line = 0;
-  for (size_t i = 0; i <= all.size(); ++line) {
-    size_t j = i;
-    while (j < all.size() && all[j] != '\r' && all[j] != '\n') ++j;
-    // Up to 254 characters of the line, as the scan has always read them.
-    const std::string_view text = TrimLeft(all.substr(i, std::min<size_t>(j - i, 254)));
-    const Words w = SplitWords(text);
-    const std::string word0 = Upper(w[0]);
-    const QString name = QString::fromLatin1(w[1].data(), qsizetype(w[1].size()));
-    if (word0 == "SUB") {
-      entries.push_back({QStringLiteral("SUB:: ") + name, line});
-    } else if (word0 == "SUBID" || word0 == "SUBMENUID") {
-      entries.push_back({QString::fromLatin1(word0) + QStringLiteral(":: ") + name, line});
-      marks.push_back({line, kMarkerHandlerHead});
-      inHandler = true;
-    } else if (word0 == "SUBTIMER") {
-      entries.push_back({QStringLiteral("SUBTIMER::"), line});
-      marks.push_back({line, kMarkerHandlerHead});
-      inHandler = true;
-    } else if (word0 == "ENDSUB") {
-      marks.push_back({line, kMarkerHandlerEnd});
-      inHandler = false;
-    } else if (inHandler) {
-      marks.push_back({line, kMarkerInHandler});
+  const ScriptOutline outline(std::string_view(script.constData(), size_t(script.size())));
+  auto latin1 = [](std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); };
+  int handlerFrom = -1;  // the line after an event subroutine's head, while in one
+  for (const OutlineEntry& e : outline.Entries()) {
+    const std::string head = Upper(e.head);
+    if (e.kind == OutlineKind::Sub) {
+      entries.push_back({QStringLiteral("SUB:: ") + latin1(e.name), e.line});
+    } else if (e.kind == OutlineKind::Event && (head == "SUBID" || head == "SUBMENUID" || head == "SUBTIMER")) {
+      // Lines up to another such head are inside the first.
+      for (int line = handlerFrom; handlerFrom >= 0 && line < e.line; ++line) marks.push_back({line, kMarkerInHandler});
+      entries.push_back({head == "SUBTIMER" ? QStringLiteral("SUBTIMER::")
+                                            : QString::fromLatin1(head) + QStringLiteral(":: ") + latin1(e.name),
+                         e.line});
+      marks.push_back({e.line, kMarkerHandlerHead});
+      handlerFrom = e.line + 1;
+    } else if (e.kind == OutlineKind::EndSub) {
+      for (int line = handlerFrom; handlerFrom >= 0 && line < e.line; ++line) marks.push_back({line, kMarkerInHandler});
+      marks.push_back({e.line, kMarkerHandlerEnd});
+      handlerFrom = -1;
     }
-    if (j >= all.size()) break;
-    // CR LF, LF and CR each end a line.
-    i = j + (all[j] == '\r' && j + 1 < all.size() && all[j + 1] == '\n' ? 2 : 1);
   }
+  // An event subroutine without its ENDSUB runs to the end of the script.
+  for (int line = handlerFrom; handlerFrom >= 0 && line <= outline.program().LineCount(); ++line)
+    marks.push_back({line, kMarkerInHandler});
 }
 
 SubPanelIndex::SubPanelIndex(Session& session) : s_(session) {

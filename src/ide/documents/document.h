@@ -20,6 +20,7 @@ struct Document {
   bool modified = false;
   QByteArray kept;
   long caret = 0, anchor = 0;
+  int caretLine = 0;
   int firstLine = 0, xOffset = 0;
 };
 

@@ -78,6 +78,13 @@ QByteArray Session::Bytes(int index) const {
   return index == current_ ? EditorBytes(window.Editor()) : Doc(index).kept;
 }
 
+int Session::CaretLine(int index) const {
+  if (index != current_) return Doc(index).caretLine;
+  int line = 0, column = 0;
+  window.Editor().getCursorPosition(&line, &column);
+  return line;
+}
+
 QString Session::Label(int index) const {
   const QString& path = Doc(index).path;
   if (path.isEmpty()) return Tr(text::kNewTab);
@@ -106,6 +113,7 @@ void Session::KeepView() {
   d.kept = d.modified ? EditorBytes(ed) : QByteArray();
   d.caret = ed.SendScintilla(Sci::SCI_GETCURRENTPOS);
   d.anchor = ed.SendScintilla(Sci::SCI_GETANCHOR);
+  d.caretLine = int(ed.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(d.caret)));
   d.firstLine = int(ed.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
   d.xOffset = int(ed.SendScintilla(Sci::SCI_GETXOFFSET));
 }

@@ -44,6 +44,8 @@ class Session final : public QObject {
   bool Modified(int index) const;
   // Document `index`'s text as it stands.
   QByteArray Bytes(int index) const;
+  // The line the caret stands on in document `index` (0-based).
+  int CaretLine(int index) const;
   // What its tab shows: the file's name as the language has it (up to its
   // first "."), with as much of the rest as tells two equal names apart,
   // or "*New".
