@@ -11,6 +11,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ide/editor_marks.h"
+
 class QsciScintilla;
 class QListWidget;
 
@@ -19,11 +21,6 @@ namespace oz::ide {
 // Scintilla's colour: red | green << 8 | blue << 16.
 constexpr long SciColor(int r, int g, int b) { return long(r) | long(g) << 8 | long(b) << 16; }
 
-// The markers of the subroutine panel's scan.
-inline constexpr int kMarkerInHandler = 9;   // a line inside an event subroutine
-inline constexpr int kMarkerEmpty = 5;
-inline constexpr int kMarkerHandlerHead = 6;
-inline constexpr int kMarkerHandlerEnd = 16;
 
 inline constexpr int kStartFontSize = 9;
 inline constexpr long kStartBackground = SciColor(243, 242, 212);

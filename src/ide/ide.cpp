@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "ide/build_command.h"
+#include "ide/definitions.h"
 #include "ide/documents/open_files_memory.h"
 #include "ide/completion.h"
 #include "ide/edit_commands.h"
@@ -57,6 +58,7 @@ Ide::Ide(Prompts& prompts)
   for (QAction* a : {window_->ToolAction(tool::Find), window_->MenuAction(menu::Find)})
     QObject::connect(a, &QAction::triggered, window_.get(), [this] { find_->Open(); });
   AttachNavigation(*session_, *find_);
+  definitions_ = new Definitions(*session_);
   help_ = new HelpWindow(ReferenceBook::BuiltIn(), window_.get());
   AttachHelp(*window_, *help_);
   help_->openExample = [this](const QString& example) {

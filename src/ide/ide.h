@@ -8,6 +8,7 @@
 namespace oz::ide {
 
 class Completion;
+class Definitions;
 class FileCommands;
 class FileTabs;
 class FindBox;
@@ -40,6 +41,7 @@ class Ide {
   HelpWindow& Help() const { return *help_; }
   Completion& Completer() const { return *completion_; }
   LintMarks& Marks() const { return *lintMarks_; }
+  Definitions& Defs() const { return *definitions_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -66,6 +68,7 @@ class Ide {
   HelpWindow* help_ = nullptr;         // a window of the IDE window's own
   Completion* completion_ = nullptr;   // the editor's
   LintMarks* lintMarks_ = nullptr;     // the editor's
+  Definitions* definitions_ = nullptr;  // the IDE window's
 };
 
 }  // namespace oz::ide

@@ -29,6 +29,8 @@ constexpr MenuItem kMenu[] = {
     // F3 alone: the desktop's Find Next keys include Ctrl+G, which is Go to Line here.
     {"&Edit", "Find Next", menu::FindNext, 0, "F3"},
     {"&Edit", "Go to Line...", menu::GoToLine, 0, "Ctrl+G"},
+    {"&Edit", "Go to Definition", menu::GoToDefinition, 0, "F12"},
+    {"&Edit", "Find All References", menu::FindReferences, 0, "Shift+F12"},
     {"&Execute", "Run Script", menu::RunScript, 0, "F5"},
     {"&Execute", "Stop", menu::Stop, 0, "Shift+F5"},
     {"&Build", "Start Build", menu::StartBuild},

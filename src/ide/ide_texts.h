@@ -94,6 +94,9 @@ inline constexpr const char* kHelpPage = "Reference page";
 inline constexpr const char* kHelpFrontPage = "Front page";
 inline constexpr const char* kOpenExample = "Open this example in a new text";
 inline constexpr const char* kGoToLineTitle = "Go to Line";
+inline constexpr const char* kNoDefinition = "'%1' is defined nowhere in this script.";
+inline constexpr const char* kReferencesTo = "%1: used on %2 lines (double-click a line to go there)";
+inline constexpr const char* kReferenceLine = "line %1: %2";
 inline constexpr const char* kGoToLineLabel = "Line (1 to %1):";
 
 // The partner notice, shown at the first start.

@@ -8,13 +8,14 @@
 #include <QObject>
 #include <QString>
 
+#include "ide/editor_marks.h"
+
 class QThread;
 
 namespace oz::ide {
 
 class ScriptEditor;
 
-inline constexpr int kLintIndicator = 9;
 
 class LintMarks final : public QObject {
  public:

@@ -6,15 +6,11 @@
 #include <QString>
 #include <string_view>
 
+#include "ide/editor_marks.h"
 
 namespace oz::ide {
 
 class Session;
-
-// Markers of the failing line: a red dot in the margin, a pink line.
-inline constexpr int kMarkerErrorDot = 20;
-inline constexpr int kMarkerErrorLine = 21;
-inline constexpr int kErrorIndicator = 8;
 
 class RunCommands {
  public:

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace oz::ide {
 
@@ -65,6 +66,33 @@ void ScriptEditor::keyPressEvent(QKeyEvent* e) {
   const bool alsoEndLine = enter && TypedWordIsTheChoice();
   QsciScintilla::keyPressEvent(e);
   if (alsoEndLine && !isListActive()) QsciScintilla::keyPressEvent(e);
+}
+
+void ScriptEditor::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && e->modifiers() == Qt::ControlModifier) {
+    const QPoint at = viewport()->mapFrom(this, e->position().toPoint());
+    const long position = SendScintilla(SCI_POSITIONFROMPOINTCLOSE, static_cast<unsigned long>(at.x()), long(at.y()));
+    if (position >= 0) {
+      emit ctrlClicked(position);
+      e->accept();
+      return;
+    }
+  }
+  QsciScintilla::mousePressEvent(e);
+}
+
+QString ScriptEditor::NameAt(long position) const {
+  auto isName = [](int c) { return std::isalnum(c) || (c > 0 && std::strchr("_$@.", c) != nullptr); };
+  const long length = SendScintilla(SCI_GETLENGTH);
+  long from = position, to = position;
+  while (from > 0 && isName(int(static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(from - 1))))))
+    --from;
+  while (to < length && isName(int(static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(to))))))
+    ++to;
+  QString name = text(int(from), int(to));
+  // A sentence's full stop is no part of a name.
+  while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+  return name;
 }
 
 void ScriptEditor::inputMethodEvent(QInputMethodEvent* e) {

@@ -12,6 +12,8 @@
 namespace oz::ide {
 
 class ScriptEditor final : public QsciScintilla {
+  Q_OBJECT
+
  public:
   explicit ScriptEditor(QWidget* parent = nullptr);
 
@@ -26,8 +28,17 @@ class ScriptEditor final : public QsciScintilla {
   // The first character of `text` with no single-byte form; empty if none.
   static QString FirstWithoutByte(const QString& text);
 
+  // The name (letters, digits, "_", "$", "@" and ".") around `position`;
+  // empty if there is none.
+  QString NameAt(long position) const;
+
+ signals:
+  // A click with Ctrl held, at a position of the text (go to definition).
+  void ctrlClicked(long position);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 

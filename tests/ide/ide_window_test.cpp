@@ -130,7 +130,7 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
         {"Close", 110}, {"Quit", 1}}},
       {"&Edit",
        {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}, {"Find Next", 108},
-        {"Go to Line...", 109}}},
+        {"Go to Line...", 109}, {"Go to Definition", 111}, {"Find All References", 112}}},
       {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
       {"&Build", {{"Start Build", 22}}},
       {"&Help", {{"Help", 9}, {"Help on Word", 107}, {"About", 21}}},

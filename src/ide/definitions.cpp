@@ -1,0 +1,147 @@
+#include "ide/definitions.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextBlock>
+
+#include "commands/outline.h"
+#include "ide/documents/session.h"
+#include "ide/editor_look.h"
+#include "ide/editor_marks.h"
+#include "ide/ide_commands.h"
+#include "ide/ide_texts.h"
+#include "ide/ide_window.h"
+#include "ide/script_editor.h"
+#include "ide/script_text.h"
+#include "ide/status_bar.h"
+
+namespace oz::ide {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+QString Tr(const char* s) { return QString::fromLatin1(s); }
+
+bool IsNameByte(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '@' || c == '.';
+}
+
+QString CaretName(const ScriptEditor& ed) { return ed.NameAt(ed.SendScintilla(Sci::SCI_GETCURRENTPOS)); }
+
+}  // namespace
+
+Definitions::Definitions(Session& session) : QObject(&session.window), s_(session) {
+  IdeWindow& w = s_.window;
+  ScriptEditor& ed = w.Editor();
+  connect(w.MenuAction(menu::GoToDefinition), &QAction::triggered, this, [this] { GoToDefinition(); });
+  connect(w.MenuAction(menu::FindReferences), &QAction::triggered, this, [this] { FindReferences(); });
+  connect(&ed, &ScriptEditor::ctrlClicked, this, [this, &ed](long position) {
+    ed.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    GoToDefinitionOf(ed.NameAt(position));
+  });
+  ed.SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kReferenceIndicator), long(Sci::INDIC_ROUNDBOX));
+  ed.SendScintilla(Sci::SCI_INDICSETFORE, static_cast<unsigned long>(kReferenceIndicator), SciColor(60, 120, 220));
+  ed.SendScintilla(Sci::SCI_INDICSETALPHA, static_cast<unsigned long>(kReferenceIndicator), 60L);
+  ed.SendScintilla(Sci::SCI_INDICSETUNDER, static_cast<unsigned long>(kReferenceIndicator), 1L);
+  // The marks belong to the search they show: an edit or another text ends them.
+  auto clear = [&ed] {
+    ed.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kReferenceIndicator));
+    ed.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(Sci::SCI_GETLENGTH));
+  };
+  connect(&ed, &QsciScintilla::textChanged, this, clear);
+  connect(&s_, &Session::documentLeaving, this, clear);
+  w.OutputBox().viewport()->installEventFilter(this);
+}
+
+void Definitions::GoToLine(int line) {
+  ScriptEditor& ed = s_.window.Editor();
+  ed.setCursorPosition(line, 0);
+  ed.ensureLineVisible(line);
+  ed.setFocus();
+}
+
+bool Definitions::GoToDefinition() { return GoToDefinitionOf(CaretName(s_.window.Editor())); }
+
+bool Definitions::GoToDefinitionOf(const QString& name) {
+  const QByteArray script = EditorBytes(s_.window.Editor());
+  const ScriptOutline outline(std::string_view(script.constData(), size_t(script.size())));
+  const QByteArray word = name.toLatin1();
+  const OutlineEntry* at = DefinitionOf(outline.Entries(), std::string_view(word.constData(), size_t(word.size())));
+  if (!at) {
+    s_.window.Status().ShowNote(Tr(text::kNoDefinition).arg(name));
+    return false;
+  }
+  GoToLine(at->line);
+  return true;
+}
+
+std::vector<int> Definitions::FindReferences() { return FindReferencesTo(CaretName(s_.window.Editor())); }
+
+std::vector<int> Definitions::FindReferencesTo(const QString& name) {
+  std::vector<int> lines;
+  if (name.isEmpty()) return lines;
+  ScriptEditor& ed = s_.window.Editor();
+  const QByteArray script = EditorBytes(ed);
+  const QByteArray wanted = name.toLatin1();
+  const std::string_view base = DeclaredBase(std::string_view(wanted.constData(), size_t(wanted.size())));
+  ed.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kReferenceIndicator));
+  ed.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(Sci::SCI_GETLENGTH));
+  QStringList report;
+  const std::string_view all(script.constData(), size_t(script.size()));
+  int line = 0;
+  for (size_t start = 0; start <= all.size(); ++line) {
+    size_t end = start;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
+    const std::string_view text = all.substr(start, end - start);
+    bool found = false, quoted = false;
+    for (size_t i = 0; i < text.size();) {
+      const char c = text[i];
+      if (c == '"') quoted = !quoted;
+      // A comment runs to the end of its line: an apostrophe starting the
+      // line, or standing as a word of its own.
+      if (!quoted && c == '\'' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) break;
+      if (quoted || !IsNameByte(c)) {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < text.size() && IsNameByte(text[j])) ++j;
+      const std::string_view token = text.substr(i, j - i);
+      if (token == std::string_view(wanted.constData(), size_t(wanted.size())) || DeclaredBase(token) == base) {
+        found = true;
+        ed.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + i), long(j - i));
+      }
+      i = j;
+    }
+    if (found) {
+      lines.push_back(line);
+      report << Tr(text::kReferenceLine).arg(line + 1).arg(QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed());
+    }
+    if (end >= all.size()) break;
+    start = end + (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1);
+  }
+  report.prepend(Tr(text::kReferencesTo).arg(name).arg(lines.size()));
+  s_.window.SetOutput(report.join(QLatin1Char('\n')), IdeWindow::Tone::Quiet);
+  return lines;
+}
+
+bool Definitions::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+  // A double click on "line N: ..." in the output box goes to line N.
+  QPlainTextEdit& out = s_.window.OutputBox();
+  const auto* click = static_cast<QMouseEvent*>(event);
+  const QString said = out.cursorForPosition(click->position().toPoint()).block().text();
+  static const QRegularExpression lineRef(QStringLiteral("^line (\\d+):"));
+  const QRegularExpressionMatch m = lineRef.match(said);
+  if (!m.hasMatch()) return QObject::eventFilter(watched, event);
+  GoToLine(m.captured(1).toInt() - 1);
+  return true;
+}
+
+}  // namespace oz::ide
