@@ -13,9 +13,9 @@
 #include "ide/ide_window.h"
 #include "ide/partner_notice.h"
 #include "ide/prompts.h"
-#include "ide/recovery.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/documents/recovery.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/documents/session.h"
 
 namespace {

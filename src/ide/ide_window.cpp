@@ -18,13 +18,13 @@
 #include <QToolButton>
 
 #include "ide/client_layout.h"
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/icons.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
-#include "ide/script_lexer.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_lexer.h"
 #include "ide/status_bar.h"
 
 namespace oz::ide {

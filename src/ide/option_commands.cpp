@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_window.h"
 

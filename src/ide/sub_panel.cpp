@@ -7,10 +7,10 @@
 
 #include "base/text.h"
 #include "commands/outline.h"
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 

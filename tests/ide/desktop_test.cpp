@@ -16,12 +16,12 @@
 #include <cmath>
 
 #include "base/version.h"
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
-#include "ide/recent_files.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/documents/recent_files.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "scripted_prompts.h"
 
 namespace {

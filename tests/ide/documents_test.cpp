@@ -19,16 +19,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "ide/completion.h"
-#include "ide/definitions.h"
+#include "ide/editor/completion.h"
+#include "ide/editor/definitions.h"
 #include "ide/documents/file_tabs.h"
 #include "ide/documents/session.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
-#include "ide/keyword_lists.h"
-#include "ide/line_styles.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/language/keyword_lists.h"
+#include "ide/editor/line_styles.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/status_bar.h"
 #include "interp/dispatch.h"
 #include "scripted_prompts.h"

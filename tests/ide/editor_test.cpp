@@ -10,13 +10,13 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
-#include "ide/keyword_lists.h"
-#include "ide/line_styles.h"
-#include "ide/script_lexer.h"
+#include "ide/editor/script_editor.h"
+#include "ide/language/keyword_lists.h"
+#include "ide/editor/line_styles.h"
+#include "ide/editor/script_lexer.h"
 #include "scripted_prompts.h"
 
 namespace {

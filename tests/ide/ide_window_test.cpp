@@ -18,9 +18,9 @@
 
 #include "ide/ide.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 #include "ide/partner_notice.h"
-#include "ide/script_runner.h"
+#include "ide/run/script_runner.h"
 #include "ide/status_bar.h"
 #include "scripted_prompts.h"
 

@@ -17,9 +17,9 @@
 
 #include "ide/ide.h"
 #include "ide/ide_window.h"
-#include "ide/recovery.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/documents/recovery.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/documents/session.h"
 #include "scripted_prompts.h"
 

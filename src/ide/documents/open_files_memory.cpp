@@ -10,7 +10,7 @@
 #include "ide/documents/session.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 
 namespace oz::ide {
 

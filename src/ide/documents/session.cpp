@@ -10,9 +10,9 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
-#include "ide/script_runner.h"
-#include "ide/script_text.h"
+#include "ide/editor/script_editor.h"
+#include "ide/run/script_runner.h"
+#include "ide/editor/script_text.h"
 #include "ide/status_bar.h"
 
 namespace oz::ide {

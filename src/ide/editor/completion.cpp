@@ -1,12 +1,12 @@
-#include "ide/completion.h"
+#include "ide/editor/completion.h"
 
 #include <QSet>
 
 #include "commands/outline.h"
-#include "ide/language_words.h"
-#include "ide/reference_book.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/language/language_words.h"
+#include "ide/language/reference_book.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 
 namespace oz::ide {
 

@@ -1,4 +1,4 @@
-#include "ide/build_command.h"
+#include "ide/run/build_command.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -7,12 +7,12 @@
 #include <QProcess>
 
 #include "base/platform.h"
-#include "ide/file_commands.h"
+#include "ide/documents/file_commands.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 #include "ide/documents/session.h"
 
 namespace oz::ide {

@@ -1,4 +1,4 @@
-#include "ide/recovery.h"
+#include "ide/documents/recovery.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,8 +14,8 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 
 namespace oz::ide {
 

@@ -1,4 +1,4 @@
-#include "ide/language_words.h"
+#include "ide/language/language_words.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "ide/run_commands.h"
+#include "ide/run/run_commands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -7,12 +7,12 @@
 
 #include "base/messages.h"
 #include "commands/lint.h"
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
-#include "ide/script_runner.h"
+#include "ide/editor/script_editor.h"
+#include "ide/run/script_runner.h"
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 

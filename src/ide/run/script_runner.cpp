@@ -1,4 +1,4 @@
-#include "ide/script_runner.h"
+#include "ide/run/script_runner.h"
 
 #include <QCoreApplication>
 

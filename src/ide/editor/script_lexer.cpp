@@ -1,11 +1,11 @@
-#include "ide/script_lexer.h"
+#include "ide/editor/script_lexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "ide/keyword_lists.h"
+#include "ide/language/keyword_lists.h"
 
 namespace oz::ide {
 

@@ -1,9 +1,9 @@
-#include "ide/reference_book.h"
+#include "ide/language/reference_book.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include "ide/language_words.h"
+#include "ide/language/language_words.h"
 
 // The reference is compiled into the program as a Qt resource.
 static void InitReference() { Q_INIT_RESOURCE(reference); }

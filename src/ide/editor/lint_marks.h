@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "ide/editor_marks.h"
+#include "ide/editor/editor_marks.h"
 
 class QThread;
 

@@ -1,13 +1,13 @@
-#include "ide/lint_marks.h"
+#include "ide/editor/lint_marks.h"
 
 #include <QThread>
 #include <QToolTip>
 #include <memory>
 
 #include "commands/lint.h"
-#include "ide/editor_look.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/editor/editor_look.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 
 namespace oz::ide {
 

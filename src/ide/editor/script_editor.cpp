@@ -1,4 +1,4 @@
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 
 #include <cctype>
 #include <cstring>

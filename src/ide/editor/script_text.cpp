@@ -1,4 +1,4 @@
-#include "ide/script_text.h"
+#include "ide/editor/script_text.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,6 +1,6 @@
-#include "ide/keyword_lists.h"
+#include "ide/language/keyword_lists.h"
 
-#include "ide/language_words.h"
+#include "ide/language/language_words.h"
 
 namespace oz::ide {
 

@@ -1,4 +1,4 @@
-#include "ide/definitions.h"
+#include "ide/editor/definitions.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,13 +11,13 @@
 
 #include "commands/outline.h"
 #include "ide/documents/session.h"
-#include "ide/editor_look.h"
-#include "ide/editor_marks.h"
+#include "ide/editor/editor_look.h"
+#include "ide/editor/editor_marks.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/status_bar.h"
 
 namespace oz::ide {

@@ -1,4 +1,4 @@
-#include "ide/help_window.h"
+#include "ide/language/help_window.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -14,9 +14,9 @@
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
-#include "ide/language_words.h"
-#include "ide/reference_book.h"
-#include "ide/script_editor.h"
+#include "ide/language/language_words.h"
+#include "ide/language/reference_book.h"
+#include "ide/editor/script_editor.h"
 
 namespace oz::ide {
 

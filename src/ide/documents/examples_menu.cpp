@@ -1,4 +1,4 @@
-#include "ide/examples_menu.h"
+#include "ide/documents/examples_menu.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include "ide/data_paths.h"
 #include "ide/documents/file_tabs.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
-#include "ide/script_text.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/documents/session.h"
 
 namespace oz::ide {

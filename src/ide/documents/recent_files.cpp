@@ -1,4 +1,4 @@
-#include "ide/recent_files.h"
+#include "ide/documents/recent_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "ide/file_commands.h"
+#include "ide/documents/file_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"

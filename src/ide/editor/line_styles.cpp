@@ -1,4 +1,4 @@
-#include "ide/line_styles.h"
+#include "ide/editor/line_styles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ide/edit_commands.h"
+#include "ide/editor/edit_commands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -6,7 +6,7 @@
 
 #include "ide/ide_commands.h"
 #include "ide/ide_window.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 
 namespace oz::ide {
 

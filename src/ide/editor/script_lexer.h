@@ -5,7 +5,7 @@
 
 #include <Qsci/qscilexercustom.h>
 
-#include "ide/line_styles.h"
+#include "ide/editor/line_styles.h"
 
 namespace oz::ide {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ide/editor_marks.h"
+#include "ide/editor/editor_marks.h"
 
 class QsciScintilla;
 class QListWidget;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "ide/editor_marks.h"
+#include "ide/editor/editor_marks.h"
 
 namespace oz::ide {
 

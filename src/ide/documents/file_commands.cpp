@@ -1,4 +1,4 @@
-#include "ide/file_commands.h"
+#include "ide/documents/file_commands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,7 +11,7 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 
 namespace oz::ide {
 

@@ -1,16 +1,16 @@
-#include "ide/navigation.h"
+#include "ide/editor/navigation.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QLineEdit>
 
-#include "ide/find_box.h"
+#include "ide/editor/find_box.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/script_editor.h"
+#include "ide/editor/script_editor.h"
 #include "ide/documents/session.h"
 
 namespace oz::ide {

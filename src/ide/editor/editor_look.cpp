@@ -1,4 +1,4 @@
-#include "ide/editor_look.h"
+#include "ide/editor/editor_look.h"
 
 #include <Qsci/qsciscintilla.h>
 
