@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     std::cerr << message << ",line: " << line << '\n';
     report = std::string(message) + ",line: " + std::to_string(line);
     // Where one of the language's traps explains the report, a second line.
-    if (const std::string hint = oz::HintFor(script, line); !hint.empty())
+    if (const std::string hint = oz::HintFor(script, line, message); !hint.empty())
       std::cerr << oz::msg::Format(oz::msg::kHint, hint) << '\n';
   };
   // A quiet stop shows nothing in the script's window, but its reason goes
@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
     if (!reason.empty()) std::cerr << ": " << reason;
     std::cerr << '\n';
   };
-  config.note = [](std::string_view text) { std::cerr << oz::msg::Format(oz::msg::kNote, text) << '\n'; };
+  if (!opt.quietNotes)
+    config.note = [](std::string_view text) { std::cerr << oz::msg::Format(oz::msg::kNote, text) << '\n'; };
   if (opt.headless) {
     config.messageBoxSink = [](std::string_view caption, std::string_view body) {
       std::cout << "MESSAGEBOX " << OneLine(caption) << '|' << OneLine(body) << '\n' << std::flush;

@@ -3,7 +3,7 @@
 namespace oz {
 
 const char* const kRunUsage =
-    "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] "
+    "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--quiet-notes] [--screenshot FILE.png] "
     "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] SCRIPT.obx\n"
     "       ozrun --lint SCRIPT.obx\n"
     "       ozrun --build SCRIPT.obx -o PROGRAM\n"
@@ -27,6 +27,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
     else if (a == "--no-check") out.noCheck = true;
     else if (a == "--dump-vars") out.dumpVars = true;
     else if (a == "--echo") out.echo = true;
+    else if (a == "--quiet-notes") out.quietNotes = true;
     else if (a == "--lint" && scriptExpected) out.lint = true;
     else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;

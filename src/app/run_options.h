@@ -10,6 +10,7 @@ struct RunOptions {
   bool headless = false;
   bool noCheck = false;
   bool echo = false;
+  bool quietNotes = false;  // no "note:" lines on stderr
   bool dumpVars = false;
   bool lint = false;  // check the script, do not run it
   std::string screenshot;

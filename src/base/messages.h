@@ -160,6 +160,13 @@ inline constexpr std::string_view kNoteLongLinesCut =
     "lines of '{}' longer than {} characters were cut to that length";
 inline constexpr std::string_view kNoteListCut = "FILETOLISTBOX put the first {} lines of '{}' into the list: a list "
                                                  "holds no more";
+inline constexpr std::string_view kNoteNoControl = "{} found no control {}: nothing happened";
+inline constexpr std::string_view kNoteCannotOpenToRead =
+    "OPENFILE could not open '{}' to read ({}): the file variable stays as it was, and reading it gives nothing";
+inline constexpr std::string_view kNoteReadPastEnd = "{} read past the end of '{}': the variable is empty";
+inline constexpr std::string_view kNoteReadClosed = "{} read a file variable with no file open: the variable is empty";
+inline constexpr std::string_view kNoteImageNotLoaded =
+    "LOADIMAGE could not read '{}' as a picture: its handle is 0, and SHOWIMAGE draws nothing";
 inline constexpr std::string_view kNoteReadStopped =
     "{} stopped reading '{}' after {} bytes without reaching its end";
 
@@ -185,7 +192,7 @@ inline constexpr std::string_view kBuildTargetNotAFile =
     "nothing built: {} is not a plain file, and a program is never written over it";
 inline constexpr std::string_view kProgramDamaged = "this program is damaged ({}); build it again";
 inline constexpr std::string_view kBuiltProgramUsage =
-    "usage: {} [--headless] [--no-check] [--echo] [--dump-vars] [--screenshot FILE.png] [--events LIST] "
+    "usage: {} [--headless] [--no-check] [--echo] [--dump-vars] [--quiet-notes] [--screenshot FILE.png] [--events LIST] "
     "[--dialog-answers \"PATH;PATH;...\"]\n"
     "       {} --help | --version\n"
     "Runs the Orlo Zivir script built into it.";
@@ -249,6 +256,33 @@ inline constexpr std::string_view kLintCommentAfterCommand =
     "a comment after a command is read as one of its words: put the comment on a line of its own";
 inline constexpr std::string_view kLintUtf8 =
     "this line holds UTF-8 text: the window shows '{}' as {} characters; save the script as Latin-1 (ISO 8859-1)";
+inline constexpr std::string_view kLintTooFewWords =
+    "{} takes {} words after it ({}); this line gives {}, so the run stops here";
+inline constexpr std::string_view kLintUnbalanced = "the run stops before its first line with \"{}\"; {}";
+inline constexpr std::string_view kLintIfNeedsEndif = "end this block IF with ENDIF, or write IF ... THEN on one line";
+inline constexpr std::string_view kLintEndifNeedsIf = "take this ENDIF out, or open its block with an IF";
+inline constexpr std::string_view kLintEventWithoutEndsub =
+    "{} has no ENDSUB before {}: its lines run on into what follows; end it with ENDSUB";
+inline constexpr std::string_view kLintAndOrInOneLineIf =
+    "{} works only in a block IF: in IF ... THEN on one line the rest of the condition after the first comparison is "
+    "ignored; write a block IF (IF ... ENDIF) with the statement inside, or two IF lines";
+inline constexpr std::string_view kLintNestedBlockIf =
+    "a block IF inside the block IF of line {}: the language keeps no count of open IFs, so when the outer IF is "
+    "false the inner ELSE or ENDIF ends its passing-over and the lines after it run; set a flag variable and test it "
+    "after the ENDIF, or move the inner block into a SUB and GOSUB it";
+inline constexpr std::string_view kLintOneText =
+    "{} writes one text: what follows {} is not joined to it; join first with LET (s = a + b) and give {} the result";
+inline constexpr std::string_view kLintJumpIntoLoop =
+    "{} {} jumps into the body of the FOR {} loop of line {} from outside it: NEXT {} then finds no loop of its own "
+    "open and does nothing, so the body runs once; jump to the FOR line instead";
+inline constexpr std::string_view kLintForWithoutNext =
+    "FOR {} has no NEXT {} below it: the loop's lines run once; end the loop with NEXT {}";
+inline constexpr std::string_view kLintLabelTwice =
+    "{} {} is also on line {}: GOTO and GOSUB always find that first one, so this line is never jumped to; give it "
+    "another name";
+inline constexpr std::string_view kLintNumberTooLarge =
+    "{} is larger than a number can hold (about 3.4E38): it becomes infinity; write a smaller number";
+inline constexpr std::string_view kHintForm = "{} takes: {}";
 inline constexpr std::string_view kLintQuotedTextShifts =
     "{} reads each word by its place, and the blank in {} makes two words of it: the words after it are read as "
     "the wrong ones; put the text in a string variable and give the variable's name";

@@ -237,11 +237,22 @@ Status CmdClearControl(Interpreter& m, const Statement& st) {
   return Ok();
 }
 
+// The open window's controls when control `id` is among them; otherwise
+// null, with a note: the language says nothing where a control is missing.
+ControlsHost* NotedControls(Interpreter& m, const Statement& st, int32_t id) {
+  ControlsHost* controls = ControlsOf(m);
+  if (controls && !controls->Exists(id)) {
+    m.Note(msg::Format(msg::kNoteNoControl, Upper(st.words[0]), std::to_string(id)));
+    return nullptr;
+  }
+  return controls;
+}
+
 Status CmdAddString(Interpreter& m, const Statement& st) {
   int32_t id = 0;
   if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
   const std::string text = ItemText(m, st, st.words[2]);
-  if (ControlsHost* controls = ControlsOf(m)) controls->AddItem(id, text);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->AddItem(id, text);
   return Ok();
 }
 
@@ -250,7 +261,7 @@ Status CmdInsertString(Interpreter& m, const Statement& st) {
   if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, index); !s) return s;
   const std::string text = ItemText(m, st, st.words[3]);
-  if (ControlsHost* controls = ControlsOf(m)) controls->InsertItem(id, index, text);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->InsertItem(id, index, text);
   return Ok();
 }
 
@@ -267,7 +278,7 @@ Status CmdDeleteItem(Interpreter& m, const Statement& st) {
   int32_t id = 0, index = 0;
   if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, index); !s) return s;
-  if (ControlsHost* controls = ControlsOf(m)) controls->DeleteItem(id, index);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->DeleteItem(id, index);
   return Ok();
 }
 
@@ -292,7 +303,7 @@ Status CmdGetItemCount(Interpreter& m, const Statement& st) {
 Status CmdLbResetContent(Interpreter& m, const Statement& st) {
   // The ID is the literal in word 1, as the list box reset always read it.
   const int32_t id = TruncToInt(Val(st.words[1]));
-  if (ControlsHost* controls = ControlsOf(m)) controls->ClearItems(id);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->ClearItems(id);
   return Ok();
 }
 
@@ -329,7 +340,7 @@ Status CmdSetState(Interpreter& m, const Statement& st) {
   int32_t id = 0, state = 0;
   if (Status s = ReadNumberWord(m, st.words[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, st.words[2], msg::kVaribleNotFound, state); !s) return s;
-  if (ControlsHost* controls = ControlsOf(m)) controls->SetCheckState(id, state != 0);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->SetCheckState(id, state != 0);
   return Ok();
 }
 
@@ -462,7 +473,7 @@ Status CmdSetHorizontalW(Interpreter& m, const Statement& st) {
   // Literals here start with 1 to 9, as this command always read them.
   if (!ReadWholeFrom(m.vars(), st.words[1], "123456789", id) || !ReadWholeFrom(m.vars(), st.words[2], "123456789", width))
     return Ok();
-  if (ControlsHost* controls = ControlsOf(m)) controls->SetHorizontalExtent(id, width);
+  if (ControlsHost* controls = NotedControls(m, st, id)) controls->SetHorizontalExtent(id, width);
   return Ok();
 }
 
@@ -490,9 +501,9 @@ Status CmdControlNotify(Interpreter& m, const Statement& st) {
   if (Status s = ReadNumberWord(m, w[1], msg::kIdVaribleNotFound, id); !s) return s;
   if (Status s = ReadNumberWord(m, w[2], msg::kVariableNotFound, tab); !s) return s;
   if (Status s = ReadNumberWord(m, w[3], msg::kVariableNotFound, enter); !s) return s;
-  ControlsHost* controls = ControlsOf(m);
+  ControlsHost* controls = NotedControls(m, st, id);
   const bool known = w[4] == "0" || w[4] == "<LBDCLICK>" || w[4] == "<SELCHANGED>";
-  if (!known || !controls || !controls->Exists(id)) return Ok();
+  if (!known || !controls) return Ok();
   controls->SetKeyReports(id, tab != 0, enter != 0);
   // <LBDCLICK>: only a list box's double click runs the subroutine;
   // <SELCHANGED>: its selection changes do again.

@@ -251,6 +251,7 @@ Status LoadImageWith(Interpreter& m, const Statement& st, const std::string& fol
   WindowHost* window = m.host().Window();
   // A file that cannot be read gives handle 0, as the platform's loader does.
   const int32_t handle = window ? window->LoadImage(file, icon) : 0;
+  if (window && handle == 0) m.Note(msg::Format(msg::kNoteImageNotLoaded, file));
   if (!m.vars().SetNumericValue(w[1], handle)) return Status::Error(msg::Format(msg::kVariableNotFound, w[1]));
   return Ok();
 }

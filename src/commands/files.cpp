@@ -88,8 +88,9 @@ Status CmdOpenFile(Interpreter& m, const Statement& st) {
   if (!write && w[2] != "<READ>") return Ok();
   std::string why;
   const int32_t opened = m.files().Open(*name, write, &why);
-  // A file that cannot be read shows nothing, as it always did; one that
-  // cannot be written would lose every line written to it.
+  // A file that cannot be read shows nothing, as it always did (a note says
+  // why); one that cannot be written would lose every line written to it.
+  if (opened == 0 && !write) m.Note(msg::Format(msg::kNoteCannotOpenToRead, *name, why));
   if (opened == 0) return write ? CannotWrite(*name, why) : Ok();
   // A file variable still open lets go of its earlier file first.
   m.files().Close(slot);
@@ -129,6 +130,8 @@ Status CmdReadFile(Interpreter& m, const Statement& st) {
   if (type == VarType::None) return Status::Error(msg::Format(msg::kReadFileVariableNotFound, w[2]));
   if (type != VarType::LongString) return Ok();
   std::FILE* f = m.files().Get(slot);
+  if (!f) m.Note(msg::Format(msg::kNoteReadClosed, "READFILE"));
+  else if (std::feof(f)) m.Note(msg::Format(msg::kNoteReadPastEnd, "READFILE", m.files().PathOf(slot)));
   std::string text, line;
   size_t consumed = 0;
   while (f && OpenFiles::ReadLine(f, line, kLongStringLimit, consumed)) {
@@ -154,7 +157,12 @@ Status CmdReadString(Interpreter& m, const Statement& st) {
   if (type != VarType::String) return Ok();
   std::string line;
   std::FILE* f = m.files().Get(slot);
-  if (!f || !OpenFiles::ReadLine(f, line, kStringLimit)) line.clear();
+  if (!f) {
+    m.Note(msg::Format(msg::kNoteReadClosed, "READSTRING"));
+  } else if (!OpenFiles::ReadLine(f, line, kStringLimit)) {
+    m.Note(msg::Format(msg::kNoteReadPastEnd, "READSTRING", m.files().PathOf(slot)));
+    line.clear();
+  }
   m.vars().SetStringValue(w[2], line);
   return Ok();
 }
@@ -199,7 +207,9 @@ Status CmdLoadFileFast(Interpreter& m, const Statement& st) {
     cut += c;
   }
   if (wasCut) m.Note(msg::Format(msg::kNoteLongLinesCut, *name, Number(kControlLineLength)));
-  if (ControlsHost* controls = ControlsOf(m); controls && id) controls->SetText(*id, cut);
+  ControlsHost* controls = ControlsOf(m);
+  if (controls && id && !controls->Exists(*id)) m.Note(msg::Format(msg::kNoteNoControl, "LOADFILEFAST", shown));
+  if (controls && id) controls->SetText(*id, cut);
   return Ok();
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -14,6 +17,7 @@
 #include "commands/declarations.h"
 #include "commands/outline.h"
 #include "data/expr_tree.h"
+#include "interp/balance_check.h"
 #include "interp/dispatch.h"
 #include "interp/events.h"
 #include "interp/program.h"
@@ -115,6 +119,8 @@ class Checker {
   std::vector<LintWarning> Run() {
     CollectNames();
     CollectLoops();
+    CheckBalance();
+    CheckBlocks();
     for (int i = 0; i < program_.LineCount(); ++i) CheckLine(i);
     std::stable_sort(out_.begin(), out_.end(), [](const LintWarning& a, const LintWarning& b) { return a.line < b.line; });
     return std::move(out_);
@@ -151,6 +157,7 @@ class Checker {
       const std::string word = Upper(st.words[0]);
       const Command* command = FindCommand(word);
       if ((command && command->role == Role::SubHead) || FindEventHead(word)) {
+        for (const Loop& l : open) Warn(l.forLine, msg::kLintForWithoutNext, l.name, l.name, l.name);
         open.clear();
         continue;
       }
@@ -171,6 +178,50 @@ class Checker {
       done.nextLine = i;
       loops_.push_back(done);
       open.erase(std::next(match).base(), open.end());
+    }
+    for (const Loop& l : open) Warn(l.forLine, msg::kLintForWithoutNext, l.name, l.name, l.name);
+  }
+
+  // What the check before a run refuses, at the line it names.
+  void CheckBalance() {
+    int32_t line = 0;
+    if (Status st = CheckIfBalance(program_, line); !st) {
+      const std::string_view upper = Upper(Line(line).words[0]) == "ENDIF" ? msg::kLintEndifNeedsIf : msg::kLintIfNeedsEndif;
+      Warn(line, msg::kLintUnbalanced, st.error().message, upper);
+    }
+  }
+
+  // Block IFs inside block IFs; event subroutines without their ENDSUB;
+  // a label or SUB written twice.
+  void CheckBlocks() {
+    std::vector<int> openIfs;
+    const std::vector<OutlineEntry> outline = OutlineOf(program_);
+    const OutlineEntry* event = nullptr;
+    std::unordered_map<std::string, int> heads;
+    auto head = [](const OutlineEntry& e) { return Upper(e.head) + (e.name.empty() ? "" : " " + std::string(e.name)); };
+    for (const OutlineEntry& e : outline) {
+      if (e.kind == OutlineKind::Event || e.kind == OutlineKind::Sub) {
+        if (event) Warn(event->line, msg::kLintEventWithoutEndsub, head(*event), head(e));
+        event = e.kind == OutlineKind::Event ? &e : nullptr;
+      } else if (e.kind == OutlineKind::EndSub) {
+        event = nullptr;
+      }
+      if ((e.kind == OutlineKind::Label || e.kind == OutlineKind::Sub) && e.exact) {
+        const std::string key = std::string(e.head) + " " + std::string(e.name);
+        if (auto [it, added] = heads.emplace(key, e.line); !added)
+          Warn(e.line, msg::kLintLabelTwice, e.head, e.name, std::to_string(it->second + 1));
+      }
+    }
+    if (event) Warn(event->line, msg::kLintEventWithoutEndsub, head(*event), "the end of the script");
+    for (int i = 0; i < program_.LineCount(); ++i) {
+      const Statement& st = Line(i);
+      const std::string word = Upper(st.words[0]);
+      if (word == "IF" && Upper(st.text).find("THEN") == std::string::npos) {
+        if (!openIfs.empty()) Warn(i, msg::kLintNestedBlockIf, std::to_string(openIfs.back() + 1));
+        openIfs.push_back(i);
+      } else if (word == "ENDIF" && !openIfs.empty()) {
+        openIfs.pop_back();
+      }
     }
   }
 
@@ -228,6 +279,7 @@ class Checker {
     const size_t then = word == "IF" ? FindThen(st.text) : std::string_view::npos;
     if (HasTrailingComment(st.text.substr(0, then))) Warn(i, msg::kLintCommentAfterCommand);
     const Command* command = FindCommand(word);
+    if (word != "IF") CheckNumbers(i, then == std::string_view::npos ? st.text : st.text.substr(0, then));
     if (!command) {
       if (FindEventHead(word)) return;
       const AssignmentView view = ViewAssignment(st);
@@ -241,6 +293,16 @@ class Checker {
     }
     if (st.words[1] == "=" && command->role == Role::Plain && word != "LET")
       return Warn(i, msg::kLintCommandNotVariable, command->word, st.words[0]);
+    if (command->words == WordCheck::Counted) {
+      const int required = RequiredWords(*command);
+      int given = 0;
+      while (given < required && !st.words[given + 1].empty()) ++given;
+      if (given < required)
+        return Warn(i, msg::kLintTooFewWords, command->word, std::to_string(required), command->form,
+                    std::to_string(given));
+    }
+    if (word == "PRINT") CheckOneText(i, st, 3);
+    if (word == "SETTEXT" || word == "ADDSTRING") CheckOneText(i, st, 2);
     if (word == "LET") return CheckAssignment(i, ViewAssignment(st));
     if (word == "IF") return CheckIf(i, st);
     if (word == "GOTO" || word == "GOSUB") return CheckJump(i, st, word);
@@ -275,6 +337,44 @@ class Checker {
         const std::string_view quoted = st.text.substr(at, close == std::string_view::npos ? close : close - at + 1);
         Warn(i, msg::kLintQuotedTextShifts, s.command, quoted);
       }
+    }
+  }
+
+  // A command that writes one text, given more: PRINT x y "Score: " + s.
+  void CheckOneText(int i, const Statement& st, int item) {
+    const std::string_view first = st.words[item];
+    if (first.empty()) return;
+    // Past the item: a quoted text ends at its closing quote.
+    size_t at = size_t(first.data() - st.text.data());
+    if (first[0] == '"') {
+      const size_t close = st.text.find('"', at + 1);
+      if (close == std::string_view::npos) return;
+      at = close + 1;
+    } else {
+      at += first.size();
+    }
+    const std::string_view rest = Trim(st.text.substr(at));
+    if (rest.empty() || std::string_view("+-*/&").find(rest[0]) == std::string_view::npos) return;
+    const std::string_view shown = st.text.substr(size_t(first.data() - st.text.data()), at - size_t(first.data() - st.text.data()));
+    Warn(i, msg::kLintOneText, Upper(st.words[0]), shown, Upper(st.words[0]));
+  }
+
+  // Number literals beyond single precision.
+  void CheckNumbers(int i, std::string_view text) {
+    bool quoted = false;
+    for (size_t k = 0; k < text.size(); ++k) {
+      const char c = text[k];
+      if (c == '"') quoted = !quoted;
+      if (quoted || !IsDigit(c)) continue;
+      const char before = k > 0 ? text[k - 1] : ' ';
+      if (IsLetter(before) || IsDigit(before) || before == '_' || before == '$' || before == '@' || before == '.') continue;
+      const std::string rest(text.substr(k, 64));
+      char* end = nullptr;
+      const double v = std::strtod(rest.c_str(), &end);
+      const size_t length = size_t(end - rest.c_str());
+      if (length > 0 && std::fabs(v) > double(std::numeric_limits<float>::max()))
+        Warn(i, msg::kLintNumberTooLarge, text.substr(k, length));
+      k += length > 0 ? length - 1 : 0;
     }
   }
 
@@ -319,8 +419,11 @@ class Checker {
         Warn(i, msg::kLintThenCase, st.text.substr(other + 1, 4));
     }
     size_t andAt, orAt;
-    FindJoins(upper, andAt, orAt);
+    FindJoins(then == std::string_view::npos ? std::string_view(upper) : std::string_view(upper).substr(0, then), andAt,
+              orAt);
     const bool compound = andAt != std::string::npos || orAt != std::string::npos;
+    if (compound && then != std::string_view::npos)
+      Warn(i, msg::kLintAndOrInOneLineIf, andAt != std::string::npos && (orAt == std::string::npos || andAt < orAt) ? "AND" : "OR");
     if (!compound && !st.words[2].empty()) {
       const std::optional<TypeMask> left = TypesOf(st.words[1]);
       const std::string_view op = st.words[2];
@@ -335,6 +438,11 @@ class Checker {
     const std::string_view head = word == "GOTO" ? "LABEL" : "SUB";
     const int32_t target = program_.FindHead(head, name);
     if (target < 0) return Warn(i, msg::kLintNoHead, word, name, head, name, head);
+    // Into a loop's body from outside it.
+    for (const Loop& l : loops_) {
+      if (l.forLine < target && target < l.nextLine && (i < l.forLine || i > l.nextLine))
+        return Warn(i, msg::kLintJumpIntoLoop, word, name, l.name, std::to_string(l.forLine + 1), l.name);
+    }
     if (word != "GOTO") return;
     // Leaving an inner loop for a place inside an outer one.
     const Loop* inner = nullptr;
@@ -367,10 +475,17 @@ class Checker {
 
 std::vector<LintWarning> Lint(std::string_view script) { return Checker(script).Run(); }
 
-std::string HintFor(std::string_view script, int line) {
+std::string HintFor(std::string_view script, int line, std::string_view report) {
+  // A warning that only repeats the report explains nothing.
   for (const LintWarning& w : Lint(script))
-    if (w.line == line) return w.text;
-  return {};
+    if (w.line == line && (report.empty() || w.text.find(report) == std::string::npos)) return w.text;
+  // "Wrong number of parametars!" in its several spellings.
+  if (Upper(report).find("NUMBER OF PARAMET") == std::string::npos) return {};
+  Program program;
+  program.Load(script);
+  if (line < 1 || line > program.LineCount()) return {};
+  const Command* c = FindCommand(program.Lines()[line - 1].words[0]);
+  return c && !c->form.empty() ? msg::Format(msg::kHintForm, c->word, c->form) : std::string();
 }
 
 std::string NearestCommand(std::string_view word) {

@@ -21,8 +21,9 @@ struct LintWarning {
 std::vector<LintWarning> Lint(std::string_view script);
 
 // What explains a run's report at `line` (1-based): the first warning of
-// that line, or empty.
-std::string HintFor(std::string_view script, int line);
+// that line; failing that, for a report of a wrong number of words, the
+// words the line's command takes; or empty.
+std::string HintFor(std::string_view script, int line, std::string_view report = {});
 
 // The command word nearest to `word` by edit distance, or empty when none
 // is near enough to be a slip of the keyboard.

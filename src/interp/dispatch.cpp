@@ -12,7 +12,8 @@ namespace oz {
 namespace {
 
 constexpr Command kCommands[] = {
-#define OZ_COMMAND(word, handler, guard, role, summary) {word, Cmd##handler, Guard::guard, Role::role, summary},
+#define OZ_COMMAND(word, handler, guard, role, words, form, summary) \
+  {word, Cmd##handler, Guard::guard, Role::role, WordCheck::words, form, summary},
 #include "interp/command_list.h"
 #undef OZ_COMMAND
 };
@@ -42,5 +43,19 @@ const Command* FindCommand(std::string_view word0) {
 }
 
 const Command& ImplicitCommand() { return kCommands[kImplicitRow]; }
+
+int RequiredWords(const Command& c) {
+  int required = 0;
+  size_t at = c.form.find(' ');
+  while (at != std::string_view::npos) {
+    const size_t start = at + 1;
+    at = c.form.find(' ', start);
+    const std::string_view word = c.form.substr(start, at == std::string_view::npos ? at : at - start);
+    if (word.empty()) continue;
+    if (word[0] == '[' || word.find("\u2026") != std::string_view::npos) break;
+    ++required;
+  }
+  return required;
+}
 
 }  // namespace oz

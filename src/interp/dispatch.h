@@ -27,13 +27,22 @@ enum class Role : uint8_t {
   Implicit,  // a line whose word 0 is no command word
 };
 
+// Whether a line that lacks a word of the command's form is refused.
+enum class WordCheck : uint8_t { Free, Counted };
+
 struct Command {
   std::string_view word;  // upper case; empty for the implicit row
   Handler handler;
   Guard guard;
   Role role;
+  WordCheck words;
+  std::string_view form;  // the words it takes: [optional], "…" for more
   std::string_view summary;
 };
+
+// How many words after the command word its form requires (before the
+// first optional part or "…").
+int RequiredWords(const Command& c);
 
 // Every row, the implicit one last.
 std::span<const Command> CommandTable();

@@ -9,7 +9,8 @@ namespace oz {
 class Interpreter;
 struct Statement;
 
-#define OZ_COMMAND(word, handler, guard, role, summary) Status Cmd##handler(Interpreter&, const Statement&);
+#define OZ_COMMAND(word, handler, guard, role, words, form, summary) \
+  Status Cmd##handler(Interpreter&, const Statement&);
 #include "interp/command_list.h"
 #undef OZ_COMMAND
 

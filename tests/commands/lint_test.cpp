@@ -63,7 +63,7 @@ const Trap kTraps[] = {
      "DEFNUM i j\nFOR i = 1 TO 3\nFOR j = 1 TO 3\nIF j = 2 THEN GOTO out\nNEXT j\nLABEL out\nNEXT i\n", 4,
      "GOTO out leaves the FOR j loop inside the FOR i loop: its entry stays open, so NEXT i will do nothing; end the "
      "inner loop at its NEXT instead"},
-    {"a NEXT of another name", "DEFNUM i j\nFOR i = 1 TO 3\nNEXT j\n", 3,
+    {"a NEXT of another name", "DEFNUM i j\nFOR i = 1 TO 3\nNEXT j\nNEXT i\n", 3,
      "NEXT j while the open loop is FOR i: a NEXT of another name does nothing"},
     {"a NEXT without FOR", "DEFNUM i\nNEXT i\n", 2,
      "NEXT i has no FOR i above it: it does nothing; give it the name of its FOR"},
@@ -111,6 +111,43 @@ const Trap kTraps[] = {
     {"a LOADFILEFAST name with a blank", "LOADFILEFAST \"my notes.txt\" 101\n", 1,
      "LOADFILEFAST reads each word by its place, and the blank in \"my notes.txt\" makes two words of it: the "
      "words after it are read as the wrong ones; put the text in a string variable and give the variable's name"},
+    {"too few words for LINE", "LINE 10 10 100\n", 1,
+     "LINE takes 4 words after it (LINE x1 y1 x2 y2 [RGB red green blue]); this line gives 3, so the run stops here"},
+    {"too few words for CIRCLE", "CIRCLE 10 10\n", 1,
+     "CIRCLE takes 3 words after it (CIRCLE x y radius); this line gives 2, so the run stops here"},
+    {"too few words for FRONTCOLOR", "FRONTCOLOR 255 0\n", 1,
+     "FRONTCOLOR takes 3 words after it (FRONTCOLOR red green blue); this line gives 2, so the run stops here"},
+    {"a block IF without ENDIF", "DEFNUM x\nIF x = 1\nx = 2\n", 2,
+     "the run stops before its first line with \"Error(IF/ENDIF):IF without ENDIF!\"; end this block IF with ENDIF, "
+     "or write IF ... THEN on one line"},
+    {"an ENDIF without IF", "DEFNUM x\nx = 2\nENDIF\n", 3,
+     "the run stops before its first line with \"Error(IF/ENDIF):ENDIF without IF!\"; take this ENDIF out, or open "
+     "its block with an IF"},
+    {"an event subroutine without ENDSUB", "WAIT\nSUBTIMER\nWAIT\nSUBID 100\nENDSUB\n", 2,
+     "SUBTIMER has no ENDSUB before SUBID 100: its lines run on into what follows; end it with ENDSUB"},
+    {"OR in a one-line IF", "DEFNUM x b\nIF x < 29 OR x > 60 THEN b = 1\n", 2,
+     "OR works only in a block IF: in IF ... THEN on one line the rest of the condition after the first comparison "
+     "is ignored; write a block IF (IF ... ENDIF) with the statement inside, or two IF lines"},
+    {"a block IF inside a block IF", "DEFNUM a b\nIF a = 1\nIF b = 1\nENDIF\nENDIF\n", 3,
+     "a block IF inside the block IF of line 2: the language keeps no count of open IFs, so when the outer IF is "
+     "false the inner ELSE or ENDIF ends its passing-over and the lines after it run; set a flag variable and test "
+     "it after the ENDIF, or move the inner block into a SUB and GOSUB it"},
+    {"PRINT given a join", "DEFSTR s\nPRINT 10 10 \"Score: \" + s\n", 2,
+     "PRINT writes one text: what follows \"Score: \" is not joined to it; join first with LET (s = a + b) and give "
+     "PRINT the result"},
+    {"SETTEXT given a join", "DEFSTR s\nSETTEXT 100 s + s\n", 2,
+     "SETTEXT writes one text: what follows s is not joined to it; join first with LET (s = a + b) and give SETTEXT "
+     "the result"},
+    {"GOTO into a loop's body", "DEFNUM i\nGOTO inside\nFOR i = 1 TO 3\nLABEL inside\nNEXT i\n", 2,
+     "GOTO inside jumps into the body of the FOR i loop of line 3 from outside it: NEXT i then finds no loop of its "
+     "own open and does nothing, so the body runs once; jump to the FOR line instead"},
+    {"a FOR without NEXT", "DEFNUM i\nFOR i = 1 TO 3\n", 2,
+     "FOR i has no NEXT i below it: the loop's lines run once; end the loop with NEXT i"},
+    {"a label written twice", "LABEL top\nLABEL top\n", 2,
+     "LABEL top is also on line 1: GOTO and GOSUB always find that first one, so this line is never jumped to; give "
+     "it another name"},
+    {"a number past single precision", "DEFNUM x\nx = 2 * 1E39\n", 2,
+     "1E39 is larger than a number can hold (about 3.4E38): it becomes infinity; write a smaller number"},
     {"a line past 252 characters", nullptr, 1,
      "only the first 252 characters of a line are read: the rest of this line of 260 characters is cut"},
 };
@@ -167,12 +204,12 @@ std::string Slurp(const std::filesystem::path& p) {
 // Every example and every test script: those that show a trap on purpose
 // give exactly their warnings' lines; all others give none.
 TEST(Lint, NoFalseAlarmOnTheExamplesAndTestScripts) {
-  const std::map<std::string, std::vector<int>> traps = {
+  std::map<std::string, std::vector<int>> traps = {
       {"close_resets.obx", {3}},  // a window without a style word, on purpose
       {"error_in_subroutine.obx", {3, 8}},
       {"wait_in_subroutine.obx", {3}},
-      {"mixed_case_then_is_a_block_if.obx", {4}},
-      {"mixed_case_then_counts_as_single_line_in_the_check.obx", {3}},
+      {"mixed_case_then_is_a_block_if.obx", {4, 6}},
+      {"mixed_case_then_counts_as_single_line_in_the_check.obx", {3, 5}},
       {"string_invalid_operator.obx", {2}},
       {"then_goto_to_a_missing_label.obx", {2}},
       {"numeric_unknown_operator_is_false_or_leaves_the_flags.obx", {2, 3}},
@@ -180,7 +217,7 @@ TEST(Lint, NoFalseAlarmOnTheExamplesAndTestScripts) {
       {"let_to_integer_long_string_or_file_changes_nothing.obx", {4, 5, 6}},
       {"start_above_limit_runs_once.obx", {2}},
       {"negative_step_runs_once.obx", {2}},
-      {"next_with_another_name_does_nothing.obx", {4}},
+      {"next_with_another_name_does_nothing.obx", {2, 4}},
       {"misspelt_command_is_an_assignment.obx", {3}},
       {"a_skipped_line_is_not_examined.obx", {3}},
       {"rem_is_no_comment.obx", {2}},
@@ -191,7 +228,25 @@ TEST(Lint, NoFalseAlarmOnTheExamplesAndTestScripts) {
       {"label_name_is_case_sensitive.obx", {1}},
       {"blank_indented_label_is_not_found.obx", {1, 2}},
       {"deffile_takes_three_names.obx", {1}},
+      // Scripts that run into the checker's newer rules on purpose (their run
+      // stops or goes wrong as the test expects).
+      {"balance_endif_without_if.obx", {6}},
+      {"balance_nested_unclosed.obx", {2, 3}},
+      {"balance_two_ifs_one_endif.obx", {4}},
+      {"error_closes.obx", {3}},
+      {"goto_first_of_two_labels.obx", {6}},
+      {"inner_endif_ends_the_skipping.obx", {3}},
+      {"missing_to.obx", {2}},
+      {"next_without_name.obx", {2}},
+      {"sub_head_in_the_flow_does_nothing.obx", {3, 4}},
+      {"symbol_limit.obx", {2}},
+      {"symbol_start.obx", {2}},
+      {"unchecked_run_of_unbalanced_script.obx", {3}},
+      {"unknown_limit.obx", {2}},
+      {"unknown_start_names_the_counter.obx", {2}},
   };
+  // A hundred loops opened and none closed, to pass the depth limit.
+  for (int line = 3; line <= 201; line += 2) traps["too_many_nested_loops.obx"].push_back(line);
   const std::filesystem::path tests(OZ_SCRIPT_DIR);
   int scripts = 0;
   for (const auto& dir : {tests / "scripts", tests / "gui" / "scripts", tests.parent_path() / "examples"}) {

@@ -90,7 +90,7 @@ void RunCommands::ShowError(std::string_view message, int line) {
       QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) + QString::number(line);
   // Where one of the language's traps explains the report, it says so below.
   const QByteArray& script = s_.RunBytes();
-  const std::string hint = HintFor(std::string_view(script.constData(), size_t(script.size())), line);
+  const std::string hint = HintFor(std::string_view(script.constData(), size_t(script.size())), line, message);
   if (!hint.empty()) report += QLatin1Char('\n') + QString::fromLatin1(msg::Format(msg::kHint, hint).c_str());
   s_.window.SetOutput(report, Tone::Error);
   MarkLine(line - 1);
