@@ -45,6 +45,7 @@ constexpr MenuItem kMenu[] = {
     {"&Option", "LightBlue", menu::LightBlue},
     {"&Option", "LightGray", menu::LightGray},
     {"&Option", "Dark", menu::Dark},
+    {"&Option", "Run Notes", menu::RunNotes},
 };
 
 constexpr ToolSlot kToolbar[] = {

@@ -18,6 +18,7 @@ enum : int {
   // Beyond the language's own table.
   Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105, Examples = 106,
   HelpOnWord = 107, FindNext = 108, GoToLine = 109, CloseFile = 110, GoToDefinition = 111, FindReferences = 112,
+  RunNotes = 113,
 };
 }  // namespace menu
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kFontKey = "editor/fontSize";
 constexpr const char* kLookKey = "editor/look";  // the menu number of the look chosen
+constexpr const char* kNotesKey = "run/notes";
 
 struct Background {
   int number;
@@ -60,6 +61,11 @@ void AttachOptionCommands(IdeWindow& ide) {
       QSettings().setValue(kFontKey, p);
     });
   }
+  // Notes beside a run (what the language leaves unsaid), on or off.
+  QAction* notes = ide.MenuAction(menu::RunNotes);
+  notes->setCheckable(true);
+  notes->setChecked(true);
+  QObject::connect(notes, &QAction::toggled, w, [](bool on) { QSettings().setValue(kNotesKey, on); });
   auto* lookGroup = new QActionGroup(w);
   for (int number : {int(menu::LightYellow), int(menu::SoftWhite), int(menu::LightGreen), int(menu::LightBlue),
                      int(menu::LightGray), int(menu::Dark)}) {
@@ -75,6 +81,7 @@ void AttachOptionCommands(IdeWindow& ide) {
 
 void RestoreOptions(IdeWindow& ide) {
   QSettings settings;
+  ide.MenuAction(menu::RunNotes)->setChecked(settings.value(kNotesKey, true).toBool());
   const int points = settings.value(kFontKey, kStartFontSize).toInt();
   if (points != kStartFontSize && (points == 9 || points == 10)) {
     ide.Look().SetFontSize(points);

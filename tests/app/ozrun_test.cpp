@@ -199,6 +199,45 @@ TEST(Ozrun, OptionWordsAndWriteFileParameters) {
   EXPECT_EQ(undeclared.exitCode, 1);
 }
 
+// Where the language stays silent, the run goes on as written and a note on
+// stderr says why; each cause once, a few at most; --quiet-notes keeps
+// stderr as the language has it.
+TEST(Ozrun, NotesSayWhatTheLanguageLeavesUnsaid) {
+  const std::string win = "WIN 0 0 100 100 WS_CAPTION \"w\"\n";
+  const struct {
+    const char* name;
+    std::string script;
+    const char* notes;
+  } cases[] = {
+      {"a file that cannot be read", "DEFFILE f\nDEFSTR s\nOPENFILE f <READ> \"missing.txt\"\nREADSTRING f s\n",
+       "note: OPENFILE could not open 'missing.txt' to read (No such file or directory): the file variable stays as it "
+       "was, and reading it gives nothing\n"
+       "note: READSTRING read a file variable with no file open: the variable is empty\n"},
+      {"reading past the end",
+       "DEFFILE f\nDEFSTR s\ns = \"one\"\nOPENFILE f <WRITE> \"one.txt\"\nWRITEFILE f s\nCLOSEFILE f\n"
+       "OPENFILE f <READ> \"one.txt\"\nREADSTRING f s\nREADSTRING f s\nREADSTRING f s\n",
+       "note: READSTRING read past the end of 'one.txt': the variable is empty\n"},
+      {"a control that is not there", win + "ADDSTRING 555 \"x\"\nADDSTRING 555 \"y\"\nSETSTATE 556 1\n",
+       "note: ADDSTRING found no control 555: nothing happened\nnote: SETSTATE found no control 556: nothing happened\n"},
+      {"a picture that does not load", win + "DEFNUM pic\nDEFSTR name\nname = \"none.bmp\"\nLOADIMAGE pic <BITMAP> name\n",
+       "note: LOADIMAGE could not read 'none.bmp' as a picture: its handle is 0, and SHOWIMAGE draws nothing\n"},
+      {"a few at most", win + "ADDSTRING 501 \"x\"\nADDSTRING 502 \"x\"\nADDSTRING 503 \"x\"\nADDSTRING 504 \"x\"\n"
+                              "ADDSTRING 505 \"x\"\nADDSTRING 506 \"x\"\n",
+       "note: ADDSTRING found no control 501: nothing happened\nnote: ADDSTRING found no control 502: nothing happened\n"
+       "note: ADDSTRING found no control 503: nothing happened\nnote: ADDSTRING found no control 504: nothing happened\n"
+       "note: ADDSTRING found no control 505: nothing happened\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result r = RunOzrun("--headless SCRIPT", c.script);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, c.notes);
+    const Result quiet = RunOzrun("--headless --quiet-notes SCRIPT", c.script);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+  }
+}
+
 TEST(Ozrun, AnErrorInAnEventSubroutineExitsOne) {
   Result r = RunOzrun("--headless --events 'key <A>; key <A>' SCRIPT",
                       "DEFNUM n\nWIN 0 0 20 20 X\nWAIT\nSUBKEYDOWN <A>\nn = n + 1\nx = 1\nENDSUB\n");

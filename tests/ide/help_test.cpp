@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 
 #include "commands/lint.h"
+#include "interp/dispatch.h"
 #include "ide/editor/completion.h"
 #include "ide/editor/find_box.h"
 #include "ide/language/help_window.h"
@@ -71,6 +72,22 @@ QList<QRegularExpression> CatalogPatterns() {
     out << QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
   }
   return out;
+}
+
+// The words each command takes come from the command list: the reference
+// shows the same form the call tips, the checker and the hints show.
+TEST(Reference, EachCommandsFormIsTheCommandListsOwn) {
+  int forms = 0;
+  for (const oz::Command& c : oz::CommandTable()) {
+    if (c.role == oz::Role::Implicit) continue;
+    const QString word = QString::fromLatin1(c.word.data(), qsizetype(c.word.size()));
+    SCOPED_TRACE(word.toStdString());
+    const ReferenceEntry* e = Book().Find(word);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->syntax, QString::fromUtf8(c.form.data(), qsizetype(c.form.size())));
+    ++forms;
+  }
+  EXPECT_GT(forms, 100);
 }
 
 TEST(Reference, EveryMessageAnEntryNamesIsTheCatalogsOwnText) {

@@ -136,7 +136,7 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
       {"&Help", {{"Help", 9}, {"Help on Word", 107}, {"About", 21}}},
       {"&Option",
        {{"SetFont 9", 30}, {"SetFont 10", 31}, {"LightYellow", 32}, {"SoftWhite", 33}, {"LightGreen", 34},
-        {"LightBlue", 35}, {"LightGray", 36}, {"Dark", 105}}},
+        {"LightBlue", 35}, {"LightGray", 36}, {"Dark", 105}, {"Run Notes", 113}}},
   };
   const QList<QAction*> popups = w.menuBar()->actions();
   ASSERT_EQ(popups.size(), qsizetype(std::size(expected)));

@@ -295,6 +295,21 @@ TEST_F(Work, AnErrorShowsInTheOutputBoxAndMarksTheLine) {
             0);
 }
 
+// Notes beside a run, below what the output box said, unless Option > Run
+// Notes is off.
+TEST_F(Work, RunNotesShowBelowTheOutputUnlessTurnedOff) {
+  ed.setText("WIN 0 0 100 100 WS_CAPTION \"w\"\r\nADDSTRING 555 \"x\"\r\n");
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(Output(), "Ready...\nnote: ADDSTRING found no control 555: nothing happened");
+  w.MenuAction(100)->trigger();
+  w.MenuAction(113)->trigger();  // Run Notes off
+  EXPECT_FALSE(w.MenuAction(113)->isChecked());
+  w.MenuAction(8)->trigger();
+  EXPECT_EQ(Output(), "Ready...");
+  w.MenuAction(100)->trigger();
+  w.MenuAction(113)->trigger();
+}
+
 TEST_F(Work, AQuietStopSaysWhereItStopped) {
   ed.setText("DEFSTR s[1] u\r\nDEFNUM i\r\ni = 4\r\nGETSTRDIM u = s.i\r\n");
   w.MenuAction(8)->trigger();

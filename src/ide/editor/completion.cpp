@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "commands/outline.h"
+#include "interp/dispatch.h"
 #include "ide/language/language_words.h"
 #include "ide/language/reference_book.h"
 #include "ide/editor/script_editor.h"
@@ -86,10 +87,16 @@ void Completion::CharAdded(int ch) {
     // A command word alone at the start of the line: the words it takes.
     const QString head = before.trimmed();
     if (head.isEmpty() || head.contains(QLatin1Char(' ')) || !before.endsWith(head + QLatin1Char(' '))) return;
+    // A command's form from the command list; another word's from the reference.
+    const QByteArray headBytes = head.toLatin1();
+    const Command* command = FindCommand(std::string_view(headBytes.constData(), size_t(headBytes.size())));
     const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(head);
-    if (!e || e->syntax.isEmpty()) return;
+    const QString form = command && !command->form.empty()
+                             ? QString::fromUtf8(command->form.data(), qsizetype(command->form.size()))
+                             : e ? e->syntax : QString();
+    if (form.isEmpty()) return;
     editor_.SendScintilla(Sci::SCI_AUTOCCANCEL);  // the blank ended the word
-    const QByteArray tip = EditorTextBytes(e->syntax);
+    const QByteArray tip = EditorTextBytes(form);
     const long pos = editor_.SendScintilla(Sci::SCI_GETCURRENTPOS);
     editor_.SendScintilla(Sci::SCI_CALLTIPSHOW, static_cast<unsigned long>(pos), tip.constData());
     return;

@@ -106,6 +106,7 @@ void RunCommands::ShowStoppedAt(int line, std::string_view reason) {
 void RunCommands::ShowNote(std::string_view text) {
   // Below what the output box says already ("OK...", an earlier note).
   IdeWindow& w = s_.window;
+  if (!w.MenuAction(menu::RunNotes)->isChecked()) return;
   const QString said = w.OutputBox().toPlainText();
   const QString note = QString::fromLatin1(msg::Format(msg::kNote, text).c_str());
   w.SetOutput(said.isEmpty() ? note : said + QLatin1Char('\n') + note, w.OutputTone());
