@@ -4,7 +4,8 @@
 # gui/ includes Qt.  Prints every include that breaks the rule.
 set -uo pipefail
 src="${1:-$(dirname "$0")/../src}"
-stack=(base data interp commands gui ide app)
+stack=(base data interp commands check gui ide app)
+gui=5  # the first folder that may include Qt
 bad=0
 for ((i = 0; i < ${#stack[@]}; i++)); do
   dir="${stack[$i]}"
@@ -20,7 +21,7 @@ for ((i = 0; i < ${#stack[@]}; i++)); do
       bad=1
     fi
   done < <(grep -rHE '^#include "[a-z_]+/' "$src/$dir")
-  if [ "$i" -lt 4 ]; then
+  if [ "$i" -lt "$gui" ]; then
     while IFS= read -r hit; do
       echo "${hit#"$src"/}: Qt below gui/"
       bad=1

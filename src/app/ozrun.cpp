@@ -15,7 +15,7 @@
 #include "base/messages.h"
 #include "base/platform.h"
 #include "base/version.h"
-#include "commands/lint.h"
+#include "check/lint.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
 #include "interp/program.h"

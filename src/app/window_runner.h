@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "interp/run_host.h"
-#include "interp/user_actions.h"
+#include "gui/user_actions.h"
 
 namespace oz {
 

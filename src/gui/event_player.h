@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "interp/user_actions.h"
+#include "gui/user_actions.h"
 
 namespace oz {
 

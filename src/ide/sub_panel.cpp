@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/text.h"
-#include "commands/outline.h"
+#include "check/outline.h"
 #include "ide/editor/editor_look.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"

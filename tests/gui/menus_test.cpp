@@ -7,7 +7,7 @@
 
 #include "gui/event_player.h"
 #include "gui_run.h"
-#include "interp/user_actions.h"
+#include "gui/user_actions.h"
 
 namespace {
 

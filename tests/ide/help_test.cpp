@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "commands/lint.h"
+#include "check/lint.h"
 #include "interp/dispatch.h"
 #include "ide/editor/completion.h"
 #include "ide/editor/find_box.h"

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "commands/outline.h"
+#include "check/outline.h"
 #include "interp/dispatch.h"
 #include "ide/language/language_words.h"
 #include "ide/language/reference_book.h"

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 
-#include "commands/outline.h"
+#include "check/outline.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_look.h"
 #include "ide/editor/editor_marks.h"

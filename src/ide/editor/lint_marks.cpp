@@ -4,7 +4,7 @@
 #include <QToolTip>
 #include <memory>
 
-#include "commands/lint.h"
+#include "check/lint.h"
 #include "ide/editor/editor_look.h"
 #include "ide/editor/script_editor.h"
 #include "ide/editor/script_text.h"

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "base/messages.h"
-#include "commands/lint.h"
+#include "check/lint.h"
 #include "ide/editor/editor_look.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"

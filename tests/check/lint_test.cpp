@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/lint.h"
+#include "check/lint.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "commands/outline.h"
+#include "check/outline.h"
 
 #include "base/text.h"
 #include "interp/events.h"

@@ -1,4 +1,4 @@
-#include "commands/lint.h"
+#include "check/lint.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 #include "commands/conditions.h"
 #include "commands/controls.h"
 #include "commands/declarations.h"
-#include "commands/outline.h"
+#include "check/outline.h"
 #include "data/expr_tree.h"
 #include "interp/balance_check.h"
 #include "interp/dispatch.h"

@@ -1,7 +1,7 @@
 // The list of user actions the runner plays on the window (--events).
 #include <gtest/gtest.h>
 
-#include "interp/user_actions.h"
+#include "gui/user_actions.h"
 
 namespace {
 

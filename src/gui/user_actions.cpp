@@ -1,4 +1,4 @@
-#include "interp/user_actions.h"
+#include "gui/user_actions.h"
 
 #include <algorithm>
 #include <charconv>
