@@ -15,6 +15,7 @@
 #include "base/messages.h"
 #include "base/platform.h"
 #include "base/version.h"
+#include "commands/command_table.h"
 #include "check/lint.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
@@ -111,6 +112,7 @@ int Build(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  oz::OpenCommands();
   const std::vector<std::string> args(argv + 1, argv + argc);
   oz::PackedProgram packed;
   std::string damage;

@@ -2,7 +2,7 @@
 #include "commands/elements.h"
 
 #include "base/text.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

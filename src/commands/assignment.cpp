@@ -7,7 +7,7 @@
 
 #include "data/expr_code.h"
 #include "base/text.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

@@ -12,7 +12,7 @@
 #include "base/messages.h"
 #include "base/text.h"
 #include "commands/params.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 
 namespace oz {

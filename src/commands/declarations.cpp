@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

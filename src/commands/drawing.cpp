@@ -6,7 +6,7 @@
 #include "commands/elements.h"
 #include "base/text.h"
 #include "commands/params.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

@@ -14,7 +14,7 @@
 
 #include "base/messages.h"
 #include "base/text.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 
 namespace oz {

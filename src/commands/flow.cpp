@@ -1,5 +1,5 @@
 // Comments, STOP, ENDSUB, WAIT and subroutine heads met in the flow.
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

@@ -1,6 +1,6 @@
 // LABEL, GOTO, GOSUB, RETURN, FOR and NEXT.
 #include "base/text.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

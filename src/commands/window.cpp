@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "commands/params.h"
 #include "interp/window_style.h"
-#include "interp/handlers.h"
+#include "commands/handlers.h"
 #include "interp/interpreter.h"
 #include "base/messages.h"
 

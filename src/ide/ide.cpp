@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "commands/command_table.h"
 #include "ide/run/build_command.h"
 #include "ide/editor/definitions.h"
 #include "ide/documents/open_files_memory.h"
@@ -40,8 +41,17 @@ namespace {
 constexpr const char* kGeometryKey = "window/geometry";
 }  // namespace
 
+namespace {
+// The language's commands, handed to the interpreter before anything is
+// loaded (the members below load and check scripts).
+Prompts& WithCommands(Prompts& prompts) {
+  OpenCommands();
+  return prompts;
+}
+}  // namespace
+
 Ide::Ide(Prompts& prompts)
-    : window_(std::make_unique<IdeWindow>(prompts)),
+    : window_(std::make_unique<IdeWindow>(WithCommands(prompts))),
       runner_(std::make_unique<ScriptRunner>()),
       session_(std::make_unique<Session>(*window_, prompts, *runner_)),
       tabs_(std::make_unique<FileTabs>(*session_)),

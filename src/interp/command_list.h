@@ -4,7 +4,7 @@
 //
 // OZ_COMMAND(WORD, Handler, Guard, Role, Words, "form", "what it does")
 //   Rows are in dispatch order: a line runs the first row whose word equals
-//   its word 0 in upper case.  `Handler` names Cmd<Handler> (interp/handlers.h
+//   its word 0 in upper case.  `Handler` names Cmd<Handler> (commands/handlers.h
 //   declares them all; each family's file in commands/ defines its own).
 //   Guard  Any:    runs whatever the window is doing.
 //          Window: refused with "Error:Window is not open!" until WIN has run.

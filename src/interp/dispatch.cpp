@@ -5,44 +5,36 @@
 #include <unordered_map>
 
 #include "base/text.h"
-#include "interp/handlers.h"
 
 namespace oz {
 
 namespace {
 
-constexpr Command kCommands[] = {
-#define OZ_COMMAND(word, handler, guard, role, words, form, summary) \
-  {word, Cmd##handler, Guard::guard, Role::role, WordCheck::words, form, summary},
-#include "interp/command_list.h"
-#undef OZ_COMMAND
-};
-
-constexpr size_t kImplicitRow = std::size(kCommands) - 1;
-static_assert(kCommands[kImplicitRow].role == Role::Implicit && kCommands[kImplicitRow].word.empty(),
-              "the command list ends with its implicit row");
-
-const std::unordered_map<std::string, const Command*>& Index() {
-  static const auto* index = [] {
-    auto* m = new std::unordered_map<std::string, const Command*>;
-    for (const Command& c : kCommands)
-      if (c.role != Role::Implicit) m->emplace(std::string(c.word), &c);  // the first row of a word wins
-    return m;
-  }();
-  return *index;
-}
+// The table handed over by the host, and its index by word.
+std::span<const Command> installed;
+std::unordered_map<std::string, const Command*>* index = nullptr;
 
 }  // namespace
 
-std::span<const Command> CommandTable() { return kCommands; }
-
-const Command* FindCommand(std::string_view word0) {
-  const auto& index = Index();
-  auto it = index.find(Upper(word0));
-  return it == index.end() ? nullptr : it->second;
+void InstallCommands(std::span<const Command> table) {
+  if (table.data() == installed.data()) return;
+  installed = table;
+  auto* words = new std::unordered_map<std::string, const Command*>;
+  for (const Command& c : table)
+    if (c.role != Role::Implicit) words->emplace(std::string(c.word), &c);  // the first row of a word wins
+  delete index;
+  index = words;
 }
 
-const Command& ImplicitCommand() { return kCommands[kImplicitRow]; }
+std::span<const Command> CommandTable() { return installed; }
+
+const Command* FindCommand(std::string_view word0) {
+  if (!index) return nullptr;
+  auto it = index->find(Upper(word0));
+  return it == index->end() ? nullptr : it->second;
+}
+
+const Command& ImplicitCommand() { return installed.back(); }
 
 int RequiredWords(const Command& c) {
   int required = 0;

@@ -44,7 +44,12 @@ struct Command {
 // first optional part or "…").
 int RequiredWords(const Command& c);
 
-// Every row, the implicit one last.
+// The core knows no command of its own: the program that hosts it hands
+// over the table (commands/OpenCommands) before any script is loaded, the
+// way a Lua host opens its libraries.  The implicit row comes last.
+void InstallCommands(std::span<const Command> table);
+
+// Every row, the implicit one last; empty until a table is installed.
 std::span<const Command> CommandTable();
 
 // The first row whose word equals `word0` upper-cased, or null.

@@ -10,10 +10,12 @@
 #include <fstream>
 #include <string_view>
 
+#include "commands/command_table.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  oz::OpenCommands();
   char pattern[] = "/tmp/oz_fuzz_files_XXXXXX";
   if (const char* dir = ::mkdtemp(pattern)) std::filesystem::current_path(dir);
   return 0;

@@ -4,6 +4,12 @@
 #include <string_view>
 
 #include "check/lint.h"
+#include "commands/command_table.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  oz::OpenCommands();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

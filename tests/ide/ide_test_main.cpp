@@ -6,12 +6,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "commands/command_table.h"
+
 // Every test starts as a first start: nothing remembered from the one before.
 class FreshSettings : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { QSettings().clear(); }
 };
 
 int main(int argc, char** argv) {
+  oz::OpenCommands();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Orlo Zivir tests"));
