@@ -411,6 +411,25 @@ TEST_F(Teach, TheCheckersWarningsShowAsSquigglesWithTheirText) {
   EXPECT_FALSE(marked(2));
 }
 
+// The traps a learner meets first, squiggled where they stand.
+TEST_F(Teach, TheNewerTrapsShowAsSquigglesToo) {
+  oz::ide::LintMarks& marks = ide.Marks();
+  ed.setText(
+      "DEFNUM x b\n"
+      "LINE 10 10 100\n"
+      "IF x < 29 OR x > 60 THEN b = 1\n"
+      "PRINT 10 10 \"Score: \" + x\n"
+      "IF x = 1\n"
+      "b = 2\n");
+  QTRY_COMPARE(marks.MarkedLines(), 4);
+  EXPECT_EQ(marks.WarningsAt(1),
+            "LINE takes 4 words after it (LINE x1 y1 x2 y2 [RGB red green blue]); this line gives 3, so the run stops "
+            "here");
+  EXPECT_TRUE(marks.WarningsAt(2).startsWith("OR works only in a block IF"));
+  EXPECT_TRUE(marks.WarningsAt(3).startsWith("PRINT writes one text"));
+  EXPECT_TRUE(marks.WarningsAt(4).contains("IF without ENDIF"));
+}
+
 TEST_F(Teach, ALongScriptIsCheckedAfterThePauseNotAtEveryKey) {
   QByteArray script;
   for (int i = 0; i < 20000; ++i) script += "x = x + 1\n";
