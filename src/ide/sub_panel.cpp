@@ -11,6 +11,7 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 
@@ -46,6 +47,8 @@ void ScanSubroutines(const QByteArray& script, std::vector<PanelEntry>& entries,
 }
 
 SubPanelIndex::SubPanelIndex(Session& session) : s_(session) {
+  // The panel follows the text as it is typed, once typing pauses.
+  QObject::connect(&s_.window.Editor().TypingPause(), &QTimer::timeout, &s_.window, [this] { Rebuild(); });
   QObject::connect(&s_.window.SubPanel(), &QListWidget::itemDoubleClicked, &s_.window,
                    [this](QListWidgetItem* item) { GoTo(s_.window.SubPanel().row(item)); });
 }
@@ -53,7 +56,7 @@ SubPanelIndex::SubPanelIndex(Session& session) : s_(session) {
 void SubPanelIndex::Rebuild() {
   IdeWindow& w = s_.window;
   std::vector<PanelMarks> marks;
-  ScanSubroutines(s_.RunBytes(), entries_, marks);
+  ScanSubroutines(EditorBytes(w.Editor()), entries_, marks);
   w.SubPanel().clear();
   for (const PanelEntry& e : entries_) w.SubPanel().addItem(e.text);
   s_.UpdateCounts();

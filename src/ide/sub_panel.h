@@ -1,6 +1,6 @@
 // The subroutine panel: the script's subroutines and event subroutines as
-// the run buffer holds them, with their lines marked in the editor; a
-// double click goes to the line.
+// the editor holds them (again whenever typing pauses), with their lines
+// marked in the editor; a double click goes to the line.
 #pragma once
 
 #include <QByteArray>

@@ -174,12 +174,13 @@ TEST_F(Docs, PanelStatusAndTitleFollowTheTab) {
     EXPECT_EQ(w->Status().Part(1), c.lines);
     EXPECT_EQ(w->windowTitle(), "OZivir:" + c.path + "[*]");
   }
-  // An edit saved shows in the panel of its own tab.
+  // An edit shows in the panel and the status once typing pauses, unsaved.
   Show(1);
   Ed().setCursorPosition(5, 0);
   Type("SUB three\rRETURN\r");
-  w->MenuAction(6)->trigger();
-  EXPECT_EQ(panel(), (QStringList{"SUBID:: 100", "SUB:: two", "SUB:: three"}));
+  QTRY_COMPARE(panel(), (QStringList{"SUBID:: 100", "SUB:: two", "SUB:: three"}));
+  EXPECT_EQ(w->Status().Part(1), "Lines: 8");
+  EXPECT_TRUE(Ed().isModified());
 }
 
 TEST_F(Docs, TheLastSessionsFilesOpenAgain) {

@@ -327,7 +327,7 @@ void Session::CopyEditorToRunBuffer() {
 }
 
 void Session::UpdateCounts() {
-  window.Status().SetPart(1, Tr(text::kLines) + QStringLiteral(" %1").arg(window.RunBuffer().blockCount()));
+  window.Status().SetPart(1, Tr(text::kLines) + QStringLiteral(" %1").arg(window.Editor().lines()));
 }
 
 bool Session::MayWriteOver(const QString& path, const Document& doc) {

@@ -84,7 +84,7 @@ class Session final : public QObject {
   void ResetInterpreter();
   void EmptyRunBuffer();
   void CopyEditorToRunBuffer();
-  // Line count of the run buffer into status part 1.
+  // The text's line count into status part 1.
   void UpdateCounts();
   // The editor's bytes into `path`, whole or not at all; false, with the
   // reason told, when that fails or the user would not write over a newer
