@@ -18,6 +18,9 @@ struct Document {
   // Kept while the document is not shown: where the user was, and the text
   // itself when it has changes (for the recovery copies).
   bool modified = false;
+  // Put away at least once: the editor then holds an extra reference to the
+  // Scintilla document for it, which showing it again must give back.
+  bool putAway = false;
   QByteArray kept;
   long caret = 0, anchor = 0;
   int caretLine = 0;

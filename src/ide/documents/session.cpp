@@ -60,7 +60,10 @@ Session::Session(IdeWindow& w, Prompts& p, ScriptRunner& r) : window(w), prompts
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &Session::FileChanged);
 }
 
-Session::~Session() = default;
+Session::~Session() {
+  // Every document is put away before it goes, so that each is freed.
+  window.Editor().setDocument(QsciDocument());
+}
 
 int Session::Find(const QString& path) const {
   if (path.isEmpty()) return -1;
@@ -124,8 +127,14 @@ void Session::ShowDocument(int index) {
   if (index != current_) {
     emit documentLeaving(current_);
     KeepView();
+    Cur().putAway = true;
     current_ = index;
     ed.setDocument(Cur().text);
+    // The editor keeps a document it puts away alive with a reference of its
+    // own, and does not give it back when the document is shown again: it is
+    // given back here, so that each document is freed when it is closed.
+    if (Cur().putAway)
+      ed.SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, ed.SendScintillaPtrResult(Sci::SCI_GETDOCPOINTER));
     // A new document takes the editor's byte-for-byte way of holding text.
     ed.setUtf8(false);
     const Document& d = Cur();
