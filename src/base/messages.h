@@ -153,6 +153,10 @@ inline constexpr std::string_view kOperationFailed = "Operation failed!";
 inline constexpr std::string_view kCannotWriteFile = "Error:Cannot write to file!'{}' ({})";
 // Why a quiet stop stopped (the language itself shows nothing there).
 inline constexpr std::string_view kCannotReadFile = "cannot read '{}': {}";
+inline constexpr std::string_view kQuietNotDeclared = "{}: '{}' is not declared";
+inline constexpr std::string_view kQuietNoElement = "{}: there is no element '{}'";
+inline constexpr std::string_view kQuietPictureNotWritten = "SAVEBITMAP could not write '{}'";
+inline constexpr std::string_view kQuietWindowClosed = "{}: the window is closed";
 // Notes: the run goes on, but the learner should know.
 inline constexpr std::string_view kNoteFileCutForControl =
     "{} put the first {} bytes of '{}' into control {}: a control holds no more";

@@ -162,7 +162,7 @@ Status CmdGetNumDim(Interpreter& m, const Statement& st) {
   if (Status s = Resolve(m, st, {3, 1, VarType::Numeric, false}, a); !s) return s;
   VariableStore& vars = m.vars();
   const bool found = vars.HasNumeric(a.element);
-  if (!found && !a.indexDeclared) return Status::Silent();
+  if (!found && !a.indexDeclared) return Status::Silent(msg::Format(msg::kQuietNoElement, "GETNUMDIM", st.words[3]));
   vars.SetNumeric(a.value, found ? vars.Numeric(a.element) : 0.0f);
   if (found) Describe(st, vars, a, LineOp::GetElement);
   return Ok();
@@ -174,7 +174,9 @@ Status CopyString(Interpreter& m, const Statement& st, const ArrayLine& line, bo
   ArrayOperands a;
   if (Status s = Resolve(m, st, line, a); !s) return s;
   VariableStore& vars = m.vars();
-  if (!vars.HasString(a.element)) return Status::Silent();
+  if (!vars.HasString(a.element))
+    return Status::Silent(
+        msg::Format(msg::kQuietNoElement, intoElement ? "SETSTRDIM" : "GETSTRDIM", st.words[line.elementWord]));
   if (a.element != a.value) {
     if (intoElement) vars.SetString(a.element, vars.String(a.value));
     else vars.SetString(a.value, vars.String(a.element));

@@ -145,7 +145,7 @@ Status CmdWControl(Interpreter& m, const Statement& st) {
     // run ends where it stands.
     m.host().ShowMessage(msg::kControlIdErrorCaption,
                          msg::Format(msg::kWindowNotOpenAtLine, NumberText(m.state().currentLine + 1, 0)));
-    return Status::Silent();
+    return Status::Silent(msg::Format(msg::kQuietWindowClosed, "WCONTROL"));
   }
   ControlsHost* controls = ControlsOf(m);
   if (!browser) {

@@ -309,7 +309,7 @@ Status CmdSaveBitmap(Interpreter& m, const Statement& st) {
   const std::string file = FileNameWord(m, st, st.words[1]);
   WindowHost* window = m.host().Window();
   // A picture that cannot be written is not taken for one that was.
-  if (window && !window->SaveBitmap(file)) return Status::Silent();
+  if (window && !window->SaveBitmap(file)) return Status::Silent(msg::Format(msg::kQuietPictureNotWritten, file));
   return Ok();
 }
 

@@ -109,7 +109,7 @@ Status CmdWriteFile(Interpreter& m, const Statement& st) {
     case VarType::LongString: value = m.vars().GetLongString(w[2]); break;
     // Only an undeclared name sets the error state; a literal or a number
     // writes nothing and says nothing.
-    case VarType::None: return StartsName(w[2]) ? Status::Silent() : Ok();
+    case VarType::None: return StartsName(w[2]) ? Status::Silent(msg::Format(msg::kQuietNotDeclared, "WRITEFILE", w[2])) : Ok();
     default: return Ok();
   }
   std::FILE* f = m.files().Get(slot);
@@ -233,7 +233,7 @@ Status CmdSaveFileFast(Interpreter& m, const Statement& st) {
 
 Status CmdFileToListBox(Interpreter& m, const Statement& st) {
   const std::optional<int32_t> id = ControlNumber(m, st.words[1]);
-  if (!id) return Status::Silent();
+  if (!id) return Status::Silent(msg::Format(msg::kQuietNotDeclared, "FILETOLISTBOX", st.words[1]));
   const std::optional<std::string> name = StringValue(m, st, st.words[2]);
   std::string why = "no file name";
   std::FILE* f = name ? m.files().OpenRaw(*name, false, &why) : nullptr;

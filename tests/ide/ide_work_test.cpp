@@ -313,7 +313,7 @@ TEST_F(Work, RunNotesShowBelowTheOutputUnlessTurnedOff) {
 TEST_F(Work, AQuietStopSaysWhereItStopped) {
   ed.setText("DEFSTR s[1] u\r\nDEFNUM i\r\ni = 4\r\nGETSTRDIM u = s.i\r\n");
   w.MenuAction(8)->trigger();
-  EXPECT_EQ(Output(), "Stopped at line 4.");
+  EXPECT_EQ(Output(), "Stopped at line 4.\nGETSTRDIM: there is no element 's.i'");
   EXPECT_EQ(ide.Runs().MarkedLine(), 3);
 }
 
