@@ -13,6 +13,8 @@ namespace oz::msg {
 
 // Run loop and dispatch
 inline constexpr std::string_view kWindowNotOpen = "Error:Window is not open!";
+// A host that never handed the interpreter its commands.
+inline constexpr std::string_view kNoCommandsOpened = "Error:No commands were opened for this run!";
 inline constexpr std::string_view kProgramStop = "Message:Program STOP!";
 inline constexpr std::string_view kLineLimit = "Message:Line limit reached!";
 

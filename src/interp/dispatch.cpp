@@ -4,11 +4,18 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/messages.h"
 #include "base/text.h"
 
 namespace oz {
 
 namespace {
+
+// Before a host hands its table over, every line says so: a host that
+// forgot OpenCommands() learns it at its first line instead of running
+// nothing.
+Status NoCommandsOpened(Interpreter&, const Statement&) { return Status::Error(msg::kNoCommandsOpened); }
+constexpr Command kNoTable{{}, NoCommandsOpened, Guard::Any, Role::Implicit, WordCheck::Free, {}, {}};
 
 // The table handed over by the host, and its index by word.
 std::span<const Command> installed;
@@ -34,7 +41,7 @@ const Command* FindCommand(std::string_view word0) {
   return it == index->end() ? nullptr : it->second;
 }
 
-const Command& ImplicitCommand() { return installed.back(); }
+const Command& ImplicitCommand() { return installed.empty() ? kNoTable : installed.back(); }
 
 int RequiredWords(const Command& c) {
   int required = 0;

@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "commands/command_table.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  oz::OpenCommands();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 255) return 0;
