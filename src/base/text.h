@@ -16,6 +16,9 @@ inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // A parameter word that starts with a letter or '@' names a variable.
+// A character a name may hold after its first: letters, digits, "_", "$",
+// "@" and the "." of an array element.
+inline bool IsNameByte(char c) { return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '@' || c == '.'; }
 inline bool StartsName(std::string_view w) { return !w.empty() && (IsLetter(w[0]) || w[0] == '@'); }
 inline bool StartsDigit(std::string_view w) { return !w.empty() && IsDigit(w[0]); }
 inline char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }

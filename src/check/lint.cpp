@@ -367,7 +367,7 @@ class Checker {
       if (c == '"') quoted = !quoted;
       if (quoted || !IsDigit(c)) continue;
       const char before = k > 0 ? text[k - 1] : ' ';
-      if (IsLetter(before) || IsDigit(before) || before == '_' || before == '$' || before == '@' || before == '.') continue;
+      if (IsNameByte(before)) continue;
       const std::string rest(text.substr(k, 64));
       char* end = nullptr;
       const double v = std::strtod(rest.c_str(), &end);

@@ -117,7 +117,7 @@ Status CmdWriteFile(Interpreter& m, const Statement& st) {
   // A write that does not reach the file is not taken for one that did.
   errno = 0;
   if (!OpenFiles::WriteLine(f, *value))
-    return CannotWrite(m.files().PathOf(slot), errno ? SystemReason() : std::string("the write failed"));
+    return CannotWrite(m.files().PathOf(slot), SystemReason("the write failed"));
   return Ok();
 }
 
@@ -224,10 +224,10 @@ Status CmdSaveFileFast(Interpreter& m, const Statement& st) {
   const std::string bytes = text.value_or(std::string());
   errno = 0;
   const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-  if (!whole) why = errno ? SystemReason() : std::string("the write failed");
+  if (!whole) why = SystemReason("the write failed");
   errno = 0;
   const bool closed = std::fclose(f) == 0;
-  if (whole && !closed) why = errno ? SystemReason() : std::string("the close failed");
+  if (whole && !closed) why = SystemReason("the close failed");
   return whole && closed ? Ok() : CannotWrite(*name, why);
 }
 
@@ -270,10 +270,10 @@ Status CmdListBoxToFile(Interpreter& m, const Statement& st) {
   bool whole = true;
   errno = 0;
   for (int32_t i = 0; i < count && whole; ++i) whole = OpenFiles::WriteLine(f, controls->Item(*id, i));
-  if (!whole) why = errno ? SystemReason() : std::string("the write failed");
+  if (!whole) why = SystemReason("the write failed");
   errno = 0;
   const bool closed = std::fclose(f) == 0;
-  if (whole && !closed) why = errno ? SystemReason() : std::string("the close failed");
+  if (whole && !closed) why = SystemReason("the close failed");
   return whole && closed ? Ok() : CannotWrite(*name, why);
 }
 

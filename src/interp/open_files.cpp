@@ -10,7 +10,7 @@ namespace {
 const std::string kNoPath;
 }  // namespace
 
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason(const char* otherwise) { return errno ? std::strerror(errno) : otherwise; }
 
 bool OpenFiles::Allowed(std::string_view path) const {
   if (path.empty()) return false;
@@ -44,7 +44,7 @@ std::FILE* OpenFiles::OpenRaw(std::string_view path, bool write, std::string* wh
   }
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), write ? "w+b" : "rb");
-  if (!f) return fail(errno ? SystemReason() : std::string("cannot be opened"));
+  if (!f) return fail(SystemReason("cannot be opened"));
   return f;
 }
 
@@ -74,7 +74,7 @@ bool OpenFiles::Close(int32_t slot, std::string* why) {
   if (!f) return true;
   errno = 0;
   const bool closed = std::fclose(f) == 0;
-  if (!closed && why) *why = errno ? SystemReason() : std::string("the close failed");
+  if (!closed && why) *why = SystemReason("the close failed");
   files_[size_t(slot - 1)] = {};
   return closed;
 }

@@ -68,7 +68,8 @@ class OpenFiles {
   bool confined_ = false;
 };
 
-// The system's words for the last failed call.
-std::string SystemReason();
+// The system's words for the call that just failed (errno cleared before
+// it), or `otherwise` when it set none.
+std::string SystemReason(const char* otherwise);
 
 }  // namespace oz

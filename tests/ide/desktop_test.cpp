@@ -22,20 +22,13 @@
 #include "ide/documents/recent_files.h"
 #include "ide/editor/script_editor.h"
 #include "ide/editor/script_text.h"
+#include "scratch_files.h"
 #include "scripted_prompts.h"
 
 namespace {
 
 using oz::ide::SciColor;
 using Sci = QsciScintillaBase;
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-  return path;
-}
 
 QStringList RecentLabels(oz::ide::Ide& ide) {
   QStringList out;
@@ -45,8 +38,8 @@ QStringList RecentLabels(oz::ide::Ide& ide) {
 
 TEST(Desktop, RecentFilesAcrossARestart) {
   QTemporaryDir dir;
-  const QString a = WriteFile(dir, "a.obx", "DEFNUM a\r\n");
-  const QString b = WriteFile(dir, "b.obx", "DEFNUM b\r\n");
+  const QString a = oz::test::WriteScratch(dir, "a.obx", "DEFNUM a\r\n");
+  const QString b = oz::test::WriteScratch(dir, "b.obx", "DEFNUM b\r\n");
   {
     oz::test::ScriptedPrompts prompts;
     oz::ide::Ide ide(prompts);

@@ -31,6 +31,7 @@
 #include "ide/editor/script_text.h"
 #include "ide/status_bar.h"
 #include "interp/dispatch.h"
+#include "scratch_files.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -49,18 +50,8 @@ struct Docs : testing::Test {
     QApplication::processEvents();
   }
   oz::ide::ScriptEditor& Ed() const { return w->Editor(); }
-  QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  static QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-  }
+  QString Write(const QString& name, const QByteArray& bytes) { return oz::test::WriteScratch(dir, name, bytes); }
+  static QByteArray Read(const QString& path) { return oz::test::ReadScratch(path); }
   void Type(const char* text) { QTest::keyClicks(Ed().viewport(), QString::fromLatin1(text)); }
   QByteArray Text() const { return oz::ide::EditorBytes(Ed()); }
   QStringList Tabs() const {

@@ -40,6 +40,7 @@
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 #include "ide/sub_panel.h"
+#include "scratch_files.h"
 #include "scripted_prompts.h"
 
 namespace {
@@ -60,17 +61,8 @@ struct Work : testing::Test {
     QApplication::processEvents();
   }
 
-  QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
-  static QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-  }
+  QString Write(const QString& name, const QByteArray& bytes) { return oz::test::WriteScratch(dir, name, bytes); }
+  static QByteArray Read(const QString& path) { return oz::test::ReadScratch(path); }
   void Type(const char* text) { QTest::keyClicks(ed.viewport(), QString::fromLatin1(text)); }
   QByteArray Text() const { return oz::ide::EditorBytes(ed); }
   QStringList Tabs() const {

@@ -33,6 +33,22 @@ struct RecoveryTest : testing::Test {
   void TearDown() override { qputenv("OZIVIR_RECOVERY_DIR", before); }
 
   QStringList Copies() const { return QDir(folder.path()).entryList({QStringLiteral("*.obx")}, QDir::Files); }
+
+  // The IDE as its own process, offscreen, its settings in `config`, with
+  // `text` piped in as a new unsaved text.
+  void StartIde(QProcess& ide, const QTemporaryDir& config, const QByteArray& text, const char* recoverySeconds) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("OZIVIR_NO_NOTICE", "1");
+    if (recoverySeconds) env.insert("OZIVIR_RECOVERY_SECONDS", recoverySeconds);
+    env.insert("OZIVIR_RECOVERY_DIR", folder.path());
+    env.insert("XDG_CONFIG_HOME", config.path());
+    ide.setProcessEnvironment(env);
+    ide.start(QStringLiteral(OZIVIR_PATH), {QStringLiteral("-")});
+    ASSERT_TRUE(ide.waitForStarted(10000));
+    ide.write(text);
+    ide.closeWriteChannel();
+  }
 };
 
 TEST_F(RecoveryTest, AnIdeThatDiedOffersItsTextBackWithItsPath) {
@@ -98,17 +114,8 @@ TEST_F(RecoveryTest, TheTextIsCopiedBeforeEveryRun) {
 TEST_F(RecoveryTest, AKilledIdeProcessLosesNoText) {
   QTemporaryDir config;
   QProcess ide;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("OZIVIR_NO_NOTICE", "1");
-  env.insert("OZIVIR_RECOVERY_SECONDS", "1");
-  env.insert("OZIVIR_RECOVERY_DIR", folder.path());
-  env.insert("XDG_CONFIG_HOME", config.path());
-  ide.setProcessEnvironment(env);
-  ide.start(QStringLiteral(OZIVIR_PATH), {QStringLiteral("-")});
-  ASSERT_TRUE(ide.waitForStarted(10000));
-  ide.write("DEFNUM precious\r\nprecious = 42\r\n");
-  ide.closeWriteChannel();
+  StartIde(ide, config, "DEFNUM precious\r\nprecious = 42\r\n", "1");
+  if (HasFatalFailure()) return;
   QElapsedTimer waited;
   waited.start();
   while (Copies().isEmpty() && waited.elapsed() < 15000) QTest::qWait(100);
@@ -133,16 +140,8 @@ TEST_F(RecoveryTest, AnIdeEndedBySignalKeepsItsTextAndFreesItsLock) {
     SCOPED_TRACE(signal);
     QTemporaryDir config;
     QProcess ide;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("OZIVIR_NO_NOTICE", "1");
-    env.insert("OZIVIR_RECOVERY_DIR", folder.path());
-    env.insert("XDG_CONFIG_HOME", config.path());
-    ide.setProcessEnvironment(env);
-    ide.start(QStringLiteral(OZIVIR_PATH), {QStringLiteral("-")});
-    ASSERT_TRUE(ide.waitForStarted(10000));
-    ide.write("DEFNUM precious\r\n");
-    ide.closeWriteChannel();
+    StartIde(ide, config, "DEFNUM precious\r\n", nullptr);
+    if (HasFatalFailure()) return;
     const QDir dir(folder.path());
     QElapsedTimer waited;
     waited.start();

@@ -205,6 +205,35 @@ bool Session::MayCloseAll() {
   return true;
 }
 
+bool Session::ReadOrWarn(const QString& path, QByteArray& bytes) {
+  QString error;
+  if (ReadScriptFile(path, bytes, error)) return true;
+  prompts.Warn(&window, Tr(text::kCannotOpenTitle), Tr(text::kCannotOpen).arg(path, error));
+  return false;
+}
+
+bool Session::ShowsEmptyNew() const {
+  return Doc(current_).path.isEmpty() && !window.Editor().isModified() && window.Editor().length() == 0;
+}
+
+void Session::PutText(const QByteArray& bytes, bool saved) {
+  SetEditorBytes(window.Editor(), bytes);
+  if (saved) {
+    window.Editor().setModified(false);
+    Cur().onDisk = bytes;
+    if (LooksLikeUtf8(bytes)) window.Status().ShowNote(Tr(text::kLooksLikeUtf8).arg(BaseName(CurrentPath())));
+  } else {
+    window.Editor().setModified(true);
+  }
+  ShowPathEverywhere();
+  CopyEditorToRunBuffer();
+  UpdateCounts();
+  Watch();
+  emit pathChanged(CurrentPath());
+  emit textReplaced();
+  emit labelsChanged();
+}
+
 bool Session::OpenFile(const QString& chosen) {
   const QString path = QFileInfo(chosen).absoluteFilePath();
   if (const int open = Find(path); open >= 0) {
@@ -213,55 +242,29 @@ bool Session::OpenFile(const QString& chosen) {
     return true;
   }
   QByteArray bytes;
-  QString error;
-  if (!ReadScriptFile(path, bytes, error)) {
-    prompts.Warn(&window, Tr(text::kCannotOpenTitle), Tr(text::kCannotOpen).arg(path, error));
-    return false;
-  }
+  if (!ReadOrWarn(path, bytes)) return false;
   // An empty, untouched "*New" takes the file; otherwise it gets a tab.
-  const Document& here = Doc(current_);
-  if (!here.path.isEmpty() || window.Editor().isModified() || window.Editor().length() > 0) NewDocument();
-  SetEditorBytes(window.Editor(), bytes);
-  window.Editor().setModified(false);
-  window.Editor().SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-  Cur().onDisk = bytes;
+  if (!ShowsEmptyNew()) NewDocument();
   Cur().loaded = true;
   Cur().path = path;
-  ShowPathEverywhere();
-  CopyEditorToRunBuffer();
-  UpdateCounts();
-  if (LooksLikeUtf8(bytes)) window.Status().ShowNote(Tr(text::kLooksLikeUtf8).arg(BaseName(path)));
-  Watch();
-  emit pathChanged(path);
-  emit textReplaced();
-  emit labelsChanged();
+  PutText(bytes, true);
+  window.Editor().SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
   emit fileUsed(path);
   return true;
 }
 
 bool Session::LoadFileIntoEditor(const QString& path) {
   QByteArray bytes;
-  QString error;
-  if (!ReadScriptFile(path, bytes, error)) {
-    prompts.Warn(&window, Tr(text::kCannotOpenTitle), Tr(text::kCannotOpen).arg(path, error));
-    return false;
-  }
-  SetEditorBytes(window.Editor(), bytes);
-  window.Editor().setModified(false);
-  if (path == CurrentPath()) Cur().onDisk = bytes;
-  if (LooksLikeUtf8(bytes)) window.Status().ShowNote(Tr(text::kLooksLikeUtf8).arg(BaseName(path)));
-  CopyEditorToRunBuffer();
-  emit textReplaced();
+  if (!ReadOrWarn(path, bytes)) return false;
+  PutText(bytes, true);
   return true;
 }
 
 void Session::ShowUnsavedText(const QByteArray& bytes, const QString& path) {
-  const int open = Find(path);
-  if (open >= 0) {
+  if (const int open = Find(path); open >= 0) {
     ShowDocument(open);
   } else {
-    const bool emptyNew = Doc(current_).path.isEmpty() && !window.Editor().isModified() && window.Editor().length() == 0;
-    if (!emptyNew) NewDocument();
+    if (!ShowsEmptyNew()) NewDocument();
     if (!path.isEmpty()) {
       QByteArray onDisk;
       QString error;
@@ -270,15 +273,7 @@ void Session::ShowUnsavedText(const QByteArray& bytes, const QString& path) {
       Cur().path = QFileInfo(path).absoluteFilePath();
     }
   }
-  SetEditorBytes(window.Editor(), bytes);
-  window.Editor().setModified(true);  // not saved yet
-  ShowPathEverywhere();
-  CopyEditorToRunBuffer();
-  UpdateCounts();
-  Watch();
-  emit pathChanged(Cur().path);
-  emit textReplaced();
-  emit labelsChanged();
+  PutText(bytes, false);
 }
 
 void Session::SetCurrentPath(const QString& path) {
@@ -314,10 +309,7 @@ void Session::FileChanged(const QString& changed) {
   const bool changedHere = Modified(index);
   if (index != current_) ShowDocument(index);
   const QString question = Tr(changedHere ? text::kChangedOnDiskKeep : text::kChangedOnDisk).arg(name);
-  if (prompts.AskYesNo(&window, Tr(text::kChangedOnDiskTitle), question)) {
-    LoadFileIntoEditor(name);
-    emit labelsChanged();
-  }
+  if (prompts.AskYesNo(&window, Tr(text::kChangedOnDiskTitle), question)) LoadFileIntoEditor(name);
   // Kept as it is here, its record of the disk unchanged: saving asks before
   // writing over the newer file.
   Watch();

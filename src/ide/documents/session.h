@@ -119,6 +119,14 @@ class Session final : public QObject {
 
  private:
   Document& Cur() { return *docs_[size_t(current_)]; }
+  // The file's bytes; false, with the reason told, when it cannot be read.
+  bool ReadOrWarn(const QString& path, QByteArray& bytes);
+  // Whether the text shown is an empty "*New" nobody has touched, which a
+  // file or a copy may take over instead of opening a tab of its own.
+  bool ShowsEmptyNew() const;
+  // `bytes` become the current document's text, as its file's (`saved`)
+  // or as changes not saved yet; everything that shows the text follows.
+  void PutText(const QByteArray& bytes, bool saved);
   void ShowDocument(int index);
   void KeepView();
   void ShowPathEverywhere();

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 
+#include "base/text.h"
 #include "check/outline.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_look.h"
@@ -27,10 +28,6 @@ namespace {
 using Sci = QsciScintillaBase;
 
 QString Tr(const char* s) { return QString::fromLatin1(s); }
-
-bool IsNameByte(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '@' || c == '.';
-}
 
 QString CaretName(const ScriptEditor& ed) { return ed.NameAt(ed.SendScintilla(Sci::SCI_GETCURRENTPOS)); }
 
@@ -87,25 +84,24 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
   std::vector<int> lines;
   if (name.isEmpty()) return lines;
   ScriptEditor& ed = s_.window.Editor();
-  const QByteArray script = EditorBytes(ed);
   const QByteArray wanted = name.toLatin1();
-  const std::string_view base = DeclaredBase(std::string_view(wanted.constData(), size_t(wanted.size())));
+  const std::string_view word(wanted.constData(), size_t(wanted.size()));
+  const std::string_view base = DeclaredBase(word);
   ed.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kReferenceIndicator));
   ed.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(Sci::SCI_GETLENGTH));
   QStringList report;
-  const std::string_view all(script.constData(), size_t(script.size()));
-  int line = 0;
-  for (size_t start = 0; start <= all.size(); ++line) {
-    size_t end = start;
-    while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
-    const std::string_view text = all.substr(start, end - start);
+  for (int line = 0; line < ed.lines(); ++line) {
+    const QByteArray bytes = ed.text(line).toLatin1();
+    std::string_view text(bytes.constData(), size_t(bytes.size()));
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    const long start = ed.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     bool found = false, quoted = false;
     for (size_t i = 0; i < text.size();) {
       const char c = text[i];
       if (c == '"') quoted = !quoted;
       // A comment runs to the end of its line: an apostrophe starting the
       // line, or standing as a word of its own.
-      if (!quoted && c == '\'' && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t')) break;
+      if (!quoted && c == '\'' && (i == 0 || IsBlankOrTab(text[i - 1]))) break;
       if (quoted || !IsNameByte(c)) {
         ++i;
         continue;
@@ -113,18 +109,15 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
       size_t j = i;
       while (j < text.size() && IsNameByte(text[j])) ++j;
       const std::string_view token = text.substr(i, j - i);
-      if (token == std::string_view(wanted.constData(), size_t(wanted.size())) || DeclaredBase(token) == base) {
+      if (token == word || DeclaredBase(token) == base) {
         found = true;
-        ed.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + i), long(j - i));
+        ed.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(i)), long(j - i));
       }
       i = j;
     }
-    if (found) {
-      lines.push_back(line);
-      report << Tr(text::kReferenceLine).arg(line + 1).arg(QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed());
-    }
-    if (end >= all.size()) break;
-    start = end + (all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n' ? 2 : 1);
+    if (!found) continue;
+    lines.push_back(line);
+    report << Tr(text::kReferenceLine).arg(line + 1).arg(QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed());
   }
   report.prepend(Tr(text::kReferencesTo).arg(name).arg(lines.size()));
   s_.window.SetOutput(report.join(QLatin1Char('\n')), IdeWindow::Tone::Quiet);

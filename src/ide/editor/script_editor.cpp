@@ -1,12 +1,11 @@
 #include "ide/editor/script_editor.h"
 
-#include <cctype>
-#include <cstring>
-
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include "base/text.h"
 
 namespace oz::ide {
 
@@ -50,7 +49,7 @@ bool ScriptEditor::TypedWordIsTheChoice() {
   const long start = pos - length;
   if (start > 0) {
     const auto before = char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(start - 1)));
-    if (std::isalnum(static_cast<unsigned char>(before)) || std::strchr("_$@.", before) != nullptr) return false;
+    if (IsNameByte(before)) return false;
   }
   return text(int(start), int(pos)).compare(QString::fromLatin1(chosen), Qt::CaseInsensitive) == 0;
 }
@@ -82,13 +81,11 @@ void ScriptEditor::mousePressEvent(QMouseEvent* e) {
 }
 
 QString ScriptEditor::NameAt(long position) const {
-  auto isName = [](int c) { return std::isalnum(c) || (c > 0 && std::strchr("_$@.", c) != nullptr); };
+  auto nameAt = [this](long at) { return IsNameByte(char(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(at)))); };
   const long length = SendScintilla(SCI_GETLENGTH);
   long from = position, to = position;
-  while (from > 0 && isName(int(static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(from - 1))))))
-    --from;
-  while (to < length && isName(int(static_cast<unsigned char>(SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(to))))))
-    ++to;
+  while (from > 0 && nameAt(from - 1)) --from;
+  while (to < length && nameAt(to)) ++to;
   QString name = text(int(from), int(to));
   // A sentence's full stop is no part of a name.
   while (name.endsWith(QLatin1Char('.'))) name.chop(1);

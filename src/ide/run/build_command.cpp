@@ -30,10 +30,7 @@ QString RefusedTarget(const QString& program, const Session& s) {
   if (target.suffix().compare(QStringLiteral("obx"), Qt::CaseInsensitive) == 0)
     return Tr(text::kBuildOverScript).arg(shown);
   if (!target.exists() && !target.isSymLink()) return {};
-  const QString canonical = target.canonicalFilePath();
-  for (int i = 0; i < s.Count(); ++i)
-    if (!s.Doc(i).path.isEmpty() && QFileInfo(s.Doc(i).path).canonicalFilePath() == canonical)
-      return Tr(text::kBuildOverOpenFile).arg(shown);
+  if (s.Find(program) >= 0) return Tr(text::kBuildOverOpenFile).arg(shown);
   if (!target.isFile() || target.isSymLink()) return Tr(text::kBuildOverNonFile).arg(shown);
   return {};
 }
