@@ -300,6 +300,12 @@ TEST_F(Work, RunNotesShowBelowTheOutputUnlessTurnedOff) {
   EXPECT_EQ(Output(), "Ready...");
   w.MenuAction(100)->trigger();
   w.MenuAction(113)->trigger();
+
+  // A report at the end keeps the notes of the run above it below it.
+  ed.setText("WIN 0 0 100 100 WS_CAPTION \"w\"\r\nADDSTRING 555 \"x\"\r\nLINE 10 10 100\r\n");
+  w.MenuAction(8)->trigger();
+  EXPECT_TRUE(Output().startsWith("Error:Wrong number of parametars!,line: 3\nhint: LINE takes 4 words"));
+  EXPECT_TRUE(Output().endsWith("\nnote: ADDSTRING found no control 555: nothing happened"));
 }
 
 TEST_F(Work, AQuietStopSaysWhereItStopped) {

@@ -69,6 +69,7 @@ void RunCommands::Run(bool fromToolbar) {
   }
   emit s_.aboutToRun();
   s_.ResetInterpreter();
+  notes_.clear();
   w.SetOutput(Tr(fromToolbar ? text::kOkRun : text::kReady), fromToolbar ? Tone::Ok : Tone::Quiet);
   ClearMark();
   s_.CopyEditorToRunBuffer();
@@ -92,14 +93,20 @@ void RunCommands::ShowError(std::string_view message, int line) {
   const QByteArray& script = s_.RunBytes();
   const std::string hint = HintFor(std::string_view(script.constData(), size_t(script.size())), line, message);
   if (!hint.empty()) report += QLatin1Char('\n') + QString::fromLatin1(msg::Format(msg::kHint, hint).c_str());
-  s_.window.SetOutput(report, Tone::Error);
+  ShowEnd(report);
   MarkLine(line - 1);
+}
+
+void RunCommands::ShowEnd(QString report) {
+  // The notes the run gave before it stopped stay below the report.
+  for (const QString& note : notes_) report += QLatin1Char('\n') + note;
+  s_.window.SetOutput(report, Tone::Error);
 }
 
 void RunCommands::ShowStoppedAt(int line, std::string_view reason) {
   QString report = Tr(text::kStoppedAtLine).arg(line);
   if (!reason.empty()) report += QLatin1Char('\n') + QString::fromLatin1(reason.data(), qsizetype(reason.size()));
-  s_.window.SetOutput(report, Tone::Error);
+  ShowEnd(report);
   MarkLine(line - 1);
 }
 
@@ -109,6 +116,7 @@ void RunCommands::ShowNote(std::string_view text) {
   if (!w.MenuAction(menu::RunNotes)->isChecked()) return;
   const QString said = w.OutputBox().toPlainText();
   const QString note = QString::fromLatin1(msg::Format(msg::kNote, text).c_str());
+  notes_ << note;
   w.SetOutput(said.isEmpty() ? note : said + QLatin1Char('\n') + note, w.OutputTone());
 }
 

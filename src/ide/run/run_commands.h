@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "ide/editor/editor_marks.h"
@@ -27,11 +28,15 @@ class RunCommands {
   void ShowError(std::string_view message, int line);
   void ShowStoppedAt(int line, std::string_view reason);
   void ShowNote(std::string_view text);
+  // The output box at a run's error or quiet stop: the report, then the
+  // run's notes.
+  void ShowEnd(QString report);
   void MarkLine(int line);
   void ClearMark();
 
   Session& s_;
   int markedLine_ = -1;  // 0-based; -1 when none
+  QStringList notes_;    // of the current run
 };
 
 }  // namespace oz::ide
