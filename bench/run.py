@@ -5,6 +5,12 @@ For each benchmark and interpreter: the best CPU time (user + system) over
 several runs, and the peak resident memory.  The last columns are ozrun's CPU
 time over the fastest peer's (brandy, yabasic, python3) and over Lua 5.4's,
 the reference interpreter.
+
+--before OZRUN adds another ozrun (an earlier build) beside this one, with
+the ratio of the two.  The debugger's cost follows: each program plainly,
+with a breakpoint on its first declaration (met once, then the run goes on
+untraced) and with a breakpoint in its hot loop whose condition never holds
+(met on every turn).
 """
 import argparse
 import os
@@ -21,6 +27,12 @@ BENCHMARKS = ["loop_arith", "gosub", "strings", "arrays", "math", "goto_if", "ma
 # it has them (it has no flood fill).
 DRAWING = ["draw_pset", "draw_shapes", "draw_fill"]
 DRAWING_WORDS = ("PSET", "LINE", "RECT", "PRINT", "FILLCOLOR")
+# The debugger's cost: a line run once, a line in the hot loop, and a
+# condition that never holds there.
+BREAKS = {
+    "loop_arith": (2, "4:i < 0"), "gosub": (2, "4:i < 0"), "strings": (2, "7:i < 0"), "arrays": (2, "4:i < 0"),
+    "math": (2, "4:i < 0"), "goto_if": (2, "4:i < 0"), "many_vars": (2, None),
+}
 
 
 def interpreters(ozrun):
@@ -75,12 +87,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--ozrun", default=os.path.join(HERE, "..", "build-bench", "bin", "ozrun"))
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--before", help="an earlier ozrun to compare with")
     parser.add_argument("only", nargs="*", help="benchmarks to run (default: all)")
     args = parser.parse_args()
 
     names = args.only or BENCHMARKS
     interps = interpreters(os.path.abspath(args.ozrun))
+    if args.before:
+        interps.insert(1, ("before", "obx", [os.path.abspath(args.before), "--headless"], {}))
     header = f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) + f"{'ratio':>8}{'to Lua':>8}"
+    if args.before:
+        header += f"{'/before':>8}"
     print("CPU seconds (best of %d) / peak MiB" % args.runs)
     print(header)
     worst = 0.0
@@ -90,16 +107,35 @@ def main():
                                 for iname, ext, cmd, env in interps], args.runs)
         mems = {k: v / 1024.0 for k, v in peaks.items()}
         cells = [f"{times[k]:8.3f}s {mems[k]:6.1f}M" for k, *_ in interps]
-        fastest_peer = min(v for k, v in times.items() if k not in ("ozrun", "lua5.4"))
+        fastest_peer = min(v for k, v in times.items() if k not in ("ozrun", "lua5.4", "before"))
         ratio = times["ozrun"] / fastest_peer
         to_lua = times["ozrun"] / times["lua5.4"]
         worst = max(worst, ratio)
         worst_lua = max(worst_lua, to_lua)
         mem_ok = "" if mems["ozrun"] <= mems["brandy"] else "  (memory above brandy's)"
-        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{to_lua:8.2f}{mem_ok}")
+        against = f"{times['ozrun'] / times['before']:8.2f}" if args.before else ""
+        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{to_lua:8.2f}{against}{mem_ok}")
     print(f"worst ratio to the fastest peer: {worst:.2f}; to Lua 5.4: {worst_lua:.2f}")
+    debugger_cost(os.path.abspath(args.ozrun), names, args.runs)
     if not args.only:
         drawing(os.path.abspath(args.ozrun), args.runs)
+
+
+def debugger_cost(ozrun, names, runs):
+    print()
+    print("The debugger, CPU seconds (best of %d): plainly; a breakpoint met once; a conditional breakpoint met on "
+          "every turn, its condition never holding" % runs)
+    print(f"{'benchmark':<11}{'plain':>10}{'met once':>10}{'ratio':>8}{'in loop':>10}{'ratio':>8}")
+    for name in names:
+        once, in_loop = BREAKS[name]
+        program = os.path.join(PROGRAMS, f"{name}.obx")
+        cases = [("plain", [ozrun, "--headless", program], {}),
+                 ("once", [ozrun, "--headless", "--break", str(once), program], {})]
+        if in_loop:
+            cases.append(("loop", [ozrun, "--headless", "--break", in_loop, program], {}))
+        best, _ = best_of(cases, runs)
+        loop = f"{best['loop']:9.3f}s{best['loop'] / best['plain']:8.2f}" if in_loop else f"{'-':>10}{'-':>8}"
+        print(f"{name:<11}{best['plain']:9.3f}s{best['once']:9.3f}s{best['once'] / best['plain']:8.2f}{loop}")
 
 
 def without_drawing(path, folder):

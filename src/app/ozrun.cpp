@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/pack.h"
 #include "app/run_options.h"
 #include "app/script_file.h"
+#include "app/trace_points.h"
 #include "base/messages.h"
 #include "base/platform.h"
 #include "base/version.h"
@@ -149,6 +151,11 @@ int main(int argc, char** argv) {
   if (isPacked) script = std::move(packed.script);
   else if (!oz::ReadScriptFile(opt.script, script, error)) return Usage(error);
 
+  std::vector<oz::BreakpointSpec> points;
+  for (const std::string& b : opt.breaks) {
+    if (!oz::ParseTracePoint(b, points.emplace_back())) return Usage("--break needs LINE or LINE:CONDITION, not " + b);
+  }
+
   if (opt.lint) {
     const std::vector<oz::LintWarning> warnings = oz::Lint(script);
     for (const oz::LintWarning& w : warnings)
@@ -223,6 +230,8 @@ int main(int argc, char** argv) {
   oz::Interpreter run(host);
   interp = &run;
   host.Attach(run);
+  std::unique_ptr<oz::TracePoints> tracePoints;
+  if (!points.empty()) tracePoints = std::make_unique<oz::TracePoints>(run, std::move(points));
 
   run.StartRun(script, opt.noCheck ? oz::Interpreter::Check::None : oz::Interpreter::Check::Balance);
   if (oz::WindowRunner* runner = host.Runner()) {

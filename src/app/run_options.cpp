@@ -4,7 +4,7 @@ namespace oz {
 
 const char* const kRunUsage =
     "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--quiet-notes] [--screenshot FILE.png] "
-    "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] SCRIPT.obx\n"
+    "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] [--break LINE[:CONDITION]]... SCRIPT.obx\n"
     "       ozrun --lint SCRIPT.obx\n"
     "       ozrun --build SCRIPT.obx -o PROGRAM\n"
     "       ozrun --help | --version";
@@ -31,6 +31,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std:
     else if (a == "--lint" && scriptExpected) out.lint = true;
     else if (a == "--screenshot") {
       if (!value(out.screenshot)) return false;
+    } else if (a == "--break") {
+      if (!value(out.breaks.emplace_back())) return false;
     } else if (a == "--events") {
       if (!value(out.events)) return false;
     } else if (a == "--dialog-answers") {

@@ -18,6 +18,8 @@ struct RunOptions {
   std::vector<std::string> dialogAnswers;
   bool dialogAnswersGiven = false;
   std::string script;
+  // --break LINE[:CONDITION], as given.
+  std::vector<std::string> breaks;
 };
 
 // False with `error` set when the command line is not usable.  A built

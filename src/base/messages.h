@@ -295,6 +295,31 @@ inline constexpr std::string_view kLintQuotedTextShifts =
 inline constexpr std::string_view kLintLineTooLong =
     "only the first 252 characters of a line are read: the rest of this line of {} characters is cut";
 
+// The debugger: what a paused run's call stack, watches and value changes say.
+inline constexpr std::string_view kDebugMainProgram = "main program";
+inline constexpr std::string_view kDebugForLoop = "FOR {} = {} (to {}, step {})";
+inline constexpr std::string_view kDebugEventClick = "click";
+inline constexpr std::string_view kDebugEventSelect = "selection change";
+inline constexpr std::string_view kDebugEventDoubleClick = "double click";
+inline constexpr std::string_view kDebugEventTabOrEnter = "Tab or Enter";
+inline constexpr std::string_view kDebugEventNotification = "notification {}";
+inline constexpr std::string_view kDebugEventMenu = "menu item";
+inline constexpr std::string_view kDebugEventScroll = "scroll";
+inline constexpr std::string_view kDebugEventMouseMove = "mouse move";
+inline constexpr std::string_view kDebugEventLeftDown = "left button down";
+inline constexpr std::string_view kDebugEventLeftUp = "left button up";
+inline constexpr std::string_view kDebugEventRightDown = "right button down";
+inline constexpr std::string_view kDebugEventRightUp = "right button up";
+inline constexpr std::string_view kDebugEventTimer = "timer";
+inline constexpr std::string_view kDebugEventSize = "window size";
+inline constexpr std::string_view kDebugEventKey = "key {}";
+inline constexpr std::string_view kDebugNothingToEvaluate = "nothing to evaluate";
+inline constexpr std::string_view kDebugNoSuchVariable = "no variable '{}'";
+inline constexpr std::string_view kDebugCannotSet = "{} is a file: its value is set by OPENFILE and CLOSEFILE";
+// ozrun --break: a breakpoint reached, before the variables.
+inline constexpr std::string_view kTracePoint = "break at line {}: {}";
+inline constexpr std::string_view kDebugConditionFailed = "the breakpoint's condition '{}' failed: {}";
+
 // `pattern` with each "{}" replaced by the next of `words`; a "{}" with no
 // word left stays as it is.
 std::string FormatList(std::string_view pattern, std::initializer_list<std::string_view> words);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "commands/conditions.h"
 #include "commands/handlers.h"
 #include "interp/dispatch.h"
 
@@ -22,6 +23,9 @@ static_assert(kCommands[std::size(kCommands) - 1].role == Role::Implicit &&
 
 }  // namespace
 
-void OpenCommands() { InstallCommands(kCommands); }
+void OpenCommands() {
+  InstallCommands(kCommands);
+  InstallConditionTest(ConditionHolds);
+}
 
 }  // namespace oz

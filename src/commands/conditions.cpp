@@ -221,6 +221,25 @@ bool ComparesTexts(std::string_view op) {
   return c == CompareOp::Equal || c == CompareOp::NotEqual || c == CompareOp::Not;
 }
 
+Status ConditionHolds(Interpreter& m, std::string_view condition, bool& holds) {
+  holds = false;
+  // As the line "IF condition" would hold it; THEN belongs to a line.
+  const std::string text = "IF " + std::string(Trim(condition));
+  if (FindThen(text) != std::string_view::npos) return Status::Error(msg::kSyntaxError);
+  Statement st;
+  st.text = text;
+  st.words = SplitWords(st.text);
+  size_t andAt, orAt;
+  FindJoins(Upper(text), andAt, orAt);
+  if (st.words[1].empty() || st.words[2].empty() || st.words[3].empty()) return Status::Error(msg::kIfWithoutCondition);
+  if (andAt != std::string::npos) return Compound(m, text, andAt, 4, true, holds);
+  if (orAt != std::string::npos) return Compound(m, text, orAt, 4, false, holds);
+  Truth t = Truth::Unknown;
+  if (Status r = SimpleCondition(st).Evaluate(m, t); !r) return r;
+  holds = t == Truth::True;
+  return Ok();
+}
+
 Status CmdIf(Interpreter& m, const Statement& st) {
   const IfCache& c = CacheOf<IfCache>(st, m.program());
   RunState& s = m.state();

@@ -32,6 +32,7 @@ bool VariableStore::Declare(std::string_view name, VarType type) {
   } else {
     id = it->second;
   }
+  if (undo_) Remember(id);
   Kind& k = kinds_[id];
   Var& v = rest_[id];
   // A new name changes nothing that was checked before.
@@ -79,7 +80,7 @@ bool VariableStore::GetNumericValue(std::string_view name, float& out) const {
 
 bool VariableStore::SetNumericValue(std::string_view name, double value) {
   const Id id = Lookup(name, VarType::Numeric);
-  if (id != kNone) nums_[id] = ToSingle(value);
+  if (id != kNone) SetNumeric(id, ToSingle(value));
   return id != kNone;
 }
 
@@ -90,7 +91,7 @@ const std::string* VariableStore::GetString(std::string_view name) const {
 
 bool VariableStore::SetStringValue(std::string_view name, std::string_view text) {
   const Id id = Lookup(name, VarType::String);
-  if (id != kNone) rest_[id].str.assign(text.substr(0, kStringLimit));
+  if (id != kNone) SetString(id, text);
   return id != kNone;
 }
 
@@ -101,8 +102,10 @@ const std::string* VariableStore::GetLongString(std::string_view name) const {
 
 bool VariableStore::SetLongStringValue(std::string_view name, std::string_view text) {
   const Id id = Lookup(name, VarType::LongString);
-  if (id != kNone) rest_[id].lstr.assign(text.substr(0, kLongStringLimit));
-  return id != kNone;
+  if (id == kNone) return false;
+  if (undo_) Remember(id);
+  rest_[id].lstr.assign(text.substr(0, kLongStringLimit));
+  return true;
 }
 
 // Integers and file slots: the same last-read / write-all rules on a 32-bit field.
@@ -116,8 +119,10 @@ bool VariableStore::GetScalar(std::string_view name, VarType table, int32_t& out
 template <int32_t VariableStore::Var::*Field>
 bool VariableStore::SetScalar(std::string_view name, VarType table, int32_t value) {
   const Id id = Lookup(name, table);
-  if (id != kNone) rest_[id].*Field = value;
-  return id != kNone;
+  if (id == kNone) return false;
+  if (undo_) Remember(id);
+  rest_[id].*Field = value;
+  return true;
 }
 
 bool VariableStore::GetIntegerValue(std::string_view name, int32_t& out) const {
@@ -155,6 +160,40 @@ void AppendQuoted(std::string& out, const std::string& s) {
   out += '"';
 }
 }  // namespace
+
+// Declare() remembers a new name after making its place, as undeclared.
+void VariableStore::Remember(Id id) { undo_->push_back({id, kinds_[id], nums_[id], rest_[id]}); }
+
+void VariableStore::Undo(const Saved* begin, const Saved* end) {
+  for (const Saved* s = end; s != begin;) {
+    --s;
+    if (s->id >= kinds_.size()) continue;
+    kinds_[s->id] = s->kind;
+    nums_[s->id] = s->num;
+    rest_[s->id] = s->rest;
+  }
+  CountKindChange();
+}
+
+std::vector<VariableStore::Shown> VariableStore::Listing() const {
+  std::vector<Shown> out;
+  for (Id id = 0; id < kinds_.size(); ++id) {
+    const VarType type = kinds_[id].newest;
+    if (type == VarType::None) continue;
+    const Var& v = rest_[id];
+    Shown s{*names_[id], type, {}};
+    switch (type) {
+      case VarType::Numeric: s.value = FormatG9(nums_[id]); break;
+      case VarType::String: s.value = v.str; break;
+      case VarType::LongString: s.value = v.lstr; break;
+      case VarType::Integer: s.value = std::to_string(v.integer); break;
+      case VarType::File: s.value = v.file ? "<open>" : "<closed>"; break;
+      case VarType::None: break;
+    }
+    out.push_back(std::move(s));
+  }
+  return out;
+}
 
 std::string VariableStore::Dump() const {
   std::string out;

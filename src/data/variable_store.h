@@ -35,6 +35,7 @@ class VariableStore {
  public:
   using Id = uint32_t;
   static constexpr Id kNone = UINT32_MAX;
+  struct Saved;
 
   void Clear();
   size_t size() const { return kinds_.size(); }
@@ -61,15 +62,22 @@ class VariableStore {
   // Numeric table.  Values are single precision.
   bool HasNumeric(Id id) const { return id != kNone && (kinds_[id].present & Bit(VarType::Numeric)); }
   float Numeric(Id id) const { return nums_[id]; }
-  void SetNumeric(Id id, float v) { nums_[id] = v; }
+  void SetNumeric(Id id, float v) {
+    if (undo_) [[unlikely]] Remember(id);
+    nums_[id] = v;
+  }
   bool GetNumericValue(std::string_view name, float& out) const;
   bool SetNumericValue(std::string_view name, double v);
 
   // String table (values cut at 254 characters).
   bool HasString(Id id) const { return id != kNone && (kinds_[id].present & Bit(VarType::String)); }
   const std::string& String(Id id) const { return rest_[id].str; }
-  void SetString(Id id, std::string_view text) { rest_[id].str.assign(text.substr(0, kStringLimit)); }
+  void SetString(Id id, std::string_view text) {
+    if (undo_) [[unlikely]] Remember(id);
+    rest_[id].str.assign(text.substr(0, kStringLimit));
+  }
   void AppendString(Id id, std::string_view text) {
+    if (undo_) [[unlikely]] Remember(id);
     std::string& s = rest_[id].str;
     s.append(text.substr(0, kStringLimit - s.size()));
   }
@@ -99,6 +107,25 @@ class VariableStore {
   // "name = value" for every distinct name, in order of first declaration,
   // the value of the newest declaration's type.
   std::string Dump() const;
+
+  // What a debugger shows: every declared name in order of first
+  // declaration, with its newest type and that table's value (numbers as
+  // the language prints them, texts as they are, file slots as "<open>" or
+  // "<closed>").
+  struct Shown {
+    std::string_view name;
+    VarType type;
+    std::string value;
+  };
+  std::vector<Shown> Listing() const;
+
+  // Stepping back: while `log` is set, every change to a name first saves
+  // the name as it was there (a name declared for the first time is saved as
+  // undeclared).  Undo() puts saved names back, newest first; a name undone
+  // to undeclared keeps its place, so that lines which found it keep a valid
+  // place and find it undeclared.  The kinds count as changed.
+  void RecordChanges(std::vector<Saved>* log) { undo_ = log; }
+  void Undo(const Saved* begin, const Saved* end);
 
  private:
   static constexpr uint8_t Bit(VarType t) { return uint8_t(1u << int(t)); }
@@ -137,6 +164,15 @@ class VariableStore {
   std::vector<float> nums_;  // by Id
   std::vector<Var> rest_;    // by Id
   std::vector<const std::string*> names_;  // by Id: the index's key
+  std::vector<Saved>* undo_ = nullptr;
+  void Remember(Id id);
+};
+
+struct VariableStore::Saved {
+  Id id;
+  Kind kind;
+  float num;
+  Var rest;
 };
 
 inline uint32_t NameRef::Get(const VariableStore& vars) const {

@@ -20,6 +20,7 @@ constexpr Command kNoTable{{}, NoCommandsOpened, Guard::Any, Role::Implicit, Wor
 // The table handed over by the host, and its index by word.
 std::span<const Command> installed;
 std::unordered_map<std::string, const Command*>* index = nullptr;
+ConditionTest conditionTest = nullptr;
 
 }  // namespace
 
@@ -42,6 +43,13 @@ const Command* FindCommand(std::string_view word0) {
 }
 
 const Command& ImplicitCommand() { return installed.empty() ? kNoTable : installed.back(); }
+
+void InstallConditionTest(ConditionTest test) { conditionTest = test; }
+
+Status TestCondition(Interpreter& m, std::string_view condition, bool& holds) {
+  holds = false;
+  return conditionTest ? conditionTest(m, condition, holds) : Status::Error(msg::kNoCommandsOpened);
+}
 
 int RequiredWords(const Command& c) {
   int required = 0;

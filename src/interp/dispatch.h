@@ -58,4 +58,12 @@ const Command* FindCommand(std::string_view word0);
 // The row that runs a line without a command word.
 const Command& ImplicitCommand();
 
+// A condition as a block IF reads it ("x > 10", "a$ = \"yes\"", with AND or
+// OR): whether it holds, or the IF's error.  The rule is the commands'; the
+// host hands it over with the table, for a debugger's conditional
+// breakpoints and watches.
+using ConditionTest = Status (*)(Interpreter&, std::string_view condition, bool& holds);
+void InstallConditionTest(ConditionTest test);
+Status TestCondition(Interpreter& m, std::string_view condition, bool& holds);
+
 }  // namespace oz

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/messages.h"
 #include "base/text.h"
+#include "interp/controls_host.h"
 #include "data/variable_store.h"
 #include "interp/program.h"
 #include "interp/window_state.h"
@@ -127,6 +129,35 @@ std::optional<int32_t> EventTable::HeadFor(const ScriptEvent& e, const WindowSta
       return e.code >= 0 && e.code < kKeyCodes ? found(key_[size_t(e.code)]) : std::nullopt;
   }
   return std::nullopt;
+}
+
+std::string DescribeEvent(const ScriptEvent& e) {
+  switch (e.kind) {
+    case EventKind::Control:
+      switch (e.code) {
+        case notify::kClicked: return std::string(msg::kDebugEventClick);
+        case notify::kSelChange: return std::string(msg::kDebugEventSelect);
+        case notify::kDoubleClick:
+        case notify::kViewDoubleClick: return std::string(msg::kDebugEventDoubleClick);
+        case notify::kKeyReport: return std::string(msg::kDebugEventTabOrEnter);
+        default: return msg::Format(msg::kDebugEventNotification, std::to_string(e.code));
+      }
+    case EventKind::Menu: return std::string(msg::kDebugEventMenu);
+    case EventKind::HScroll:
+    case EventKind::VScroll: return std::string(msg::kDebugEventScroll);
+    case EventKind::MouseMove: return std::string(msg::kDebugEventMouseMove);
+    case EventKind::LeftDown: return std::string(msg::kDebugEventLeftDown);
+    case EventKind::LeftUp: return std::string(msg::kDebugEventLeftUp);
+    case EventKind::RightDown: return std::string(msg::kDebugEventRightDown);
+    case EventKind::RightUp: return std::string(msg::kDebugEventRightUp);
+    case EventKind::Timer: return std::string(msg::kDebugEventTimer);
+    case EventKind::Size: return std::string(msg::kDebugEventSize);
+    case EventKind::KeyDown:
+      for (const KeyName& k : KeyNames())
+        if (k.code == e.code) return msg::Format(msg::kDebugEventKey, k.name);
+      return msg::Format(msg::kDebugEventKey, std::to_string(e.code));
+  }
+  return {};
 }
 
 }  // namespace oz

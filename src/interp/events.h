@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace oz {
@@ -37,6 +38,9 @@ struct ScriptEvent {
 };
 
 inline bool IsMouseEvent(EventKind k) { return k >= EventKind::MouseMove && k <= EventKind::RightUp; }
+
+// What started an event subroutine, in a learner's words ("click", "timer").
+std::string DescribeEvent(const ScriptEvent& e);
 
 // The SUBKEYDOWN key names ("<ESC>", "<F1>", "<A>", ...) and their
 // virtual-key codes.

@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "interp/balance_check.h"
+#include "interp/debugger.h"
 
 namespace oz {
 
@@ -31,6 +32,7 @@ void Interpreter::Reset() {
 void Interpreter::StartRun(std::string_view text, Check check) {
   Reset();
   program_.Load(text);
+  if (debugger_) debugger_->Loaded();
   if (check == Check::Balance) {
     int32_t line = 0;
     if (Status st = CheckIfBalance(program_, line); !st) {
@@ -96,14 +98,21 @@ void Interpreter::RunEvent(const ScriptEvent& e) {
   const std::optional<int32_t> head = events_.HeadFor(e, window_);
   if (!head || !state_.waitReached) return;
   state_.startLine = *head + 1;
-  if (!IsMouseEvent(e.kind)) return RunLoop();
-  // A mouse event that waited runs with its own position; afterwards the
-  // position is again that of the last mouse event to arrive.
-  window_.mouseX = e.x;
-  window_.mouseY = e.y;
-  RunLoop();
-  window_.mouseX = arrivedX_;
-  window_.mouseY = arrivedY_;
+  runningEvent_ = e;
+  runningEventHead_ = *head;
+  if (!IsMouseEvent(e.kind)) {
+    RunLoop();
+  } else {
+    // A mouse event that waited runs with its own position; afterwards the
+    // position is again that of the last mouse event to arrive.
+    window_.mouseX = e.x;
+    window_.mouseY = e.y;
+    RunLoop();
+    window_.mouseX = arrivedX_;
+    window_.mouseY = arrivedY_;
+  }
+  runningEvent_.reset();
+  runningEventHead_ = -1;
 }
 
 void Interpreter::Settle() {
@@ -149,6 +158,7 @@ void Interpreter::RunLoop() {
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   } depth(loopDepth_);
+  ++loopSerial_;
   RunState& s = state_;
   s.currentLine = s.startLine;
   s.leaveLoop = false;
@@ -251,6 +261,19 @@ afterHandler:
   if (s.skip) holdCountdown();
   goto top;
 
+op_Break:
+  // Untraced, the debugger looks here; tracing, it has looked before the
+  // line already.  Either way the handler runs the line.
+  if (!tracing_ && debugger_) {
+    s.currentLine = lineOf(pc);
+    countdown_ = count;
+    debugger_->AtBreakpoint(s.currentLine);
+    if (resets_ != resets || s.stop) return;
+    count = countdown_;
+    // Stepping back while paused moved the line.
+    if (lineOf(pc) != s.currentLine) goto resume;
+  }
+  goto op_Call;
 op_End:
   s.currentLine = lineOf(pc) + 1;
   countdown_ = count;
@@ -419,7 +442,22 @@ lookUp: {
     pc = lines + s.currentLine;
     CheckKinds();
   }
+  // The debugger sees every line that is about to run (not one passed over,
+  // nor the empty line past the end).
+  if (tracing_ && debugger_ && uint32_t(s.currentLine) < last && !(s.skip && !pc->endsSkip)) {
+    debugger_->AtLine(s.currentLine);
+    if (resets_ != resets || s.stop) return;
+    count = countdown_;
+    goto resume;
+  }
+  goto passingOver;
 }
+resume:
+  // Going on at the run state's line, which a handler, the host or the
+  // debugger may have moved.
+  if (uint32_t(s.currentLine) > last) return;
+  pc = lines + s.currentLine;
+  CheckKinds();
 passingOver:
   st = pc;
   if (s.skip) {
@@ -467,7 +505,7 @@ Interpreter::LookUp Interpreter::LookUpFromLines() {
     countdown_ = stretch_ = 1;
     return LookUp::LimitReached;
   }
-  stretch_ = uint32_t(std::min<uint64_t>(state_.noSleep ? 1 : kLinesBetweenLooks, linesLeft_));
+  stretch_ = uint32_t(std::min<uint64_t>(state_.noSleep || tracing_ ? 1 : kLinesBetweenLooks, linesLeft_));
   countdown_ = stretch_;
   if (state_.noSleep) return LookUp::Pump;
   const auto now = std::chrono::steady_clock::now();

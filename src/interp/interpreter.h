@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "interp/window_state.h"
 
 namespace oz {
+
+class Debugger;
 
 // The run's flags and positions.
 struct RunState {
@@ -83,8 +86,11 @@ class Interpreter {
   VariableStore& vars() { return vars_; }
   const VariableStore& vars() const { return vars_; }
   Program& program() { return program_; }
+  const Program& program() const { return program_; }
   ForStack& forStack() { return forStack_; }
+  const ForStack& forStack() const { return forStack_; }
   ReturnStack& returnStack() { return returnStack_; }
+  const ReturnStack& returnStack() const { return returnStack_; }
   int decimals() const { return decimals_; }
   void setDecimals(int d) { decimals_ = d; }
   Random& random() { return random_; }
@@ -142,6 +148,34 @@ class Interpreter {
   void Report(const Status& failure);
 
   bool Stopped() const { return state_.stop; }
+
+  // Debugging.  An attached debugger costs nothing until it asks for
+  // something: its breakpoints are lines of the Break shape, met like any
+  // other; only while it traces does the loop look up before every line
+  // and call it there.  Null detaches.
+  void AttachDebugger(Debugger* d) { debugger_ = d; }
+  Debugger* AttachedDebugger() const { return debugger_; }
+  void TraceEveryLine(bool on) {
+    tracing_ = on;
+    if (on) {
+      SettleStretch();
+      countdown_ = stretch_ = 1;
+    }
+  }
+  bool Tracing() const { return tracing_; }
+  // Counts the loop's starts: lines run under one serial belong to one run
+  // of the main program or of one event subroutine.
+  uint64_t LoopSerial() const { return loopSerial_; }
+  // The event whose subroutine the loop is running, with its head's line;
+  // none for the main program.
+  const std::optional<ScriptEvent>& RunningEvent() const { return runningEvent_; }
+  int32_t RunningEventHead() const { return runningEventHead_; }
+  // A failure noted while the debugger evaluated something for the user: it
+  // is the evaluation's and must not end the run.
+  Status TakePendingFailure() {
+    attention_ = false;
+    return pendingFailure_.Take();
+  }
   // Whether the run loop is executing lines (the main program or an event
   // subroutine): the host is letting events through from inside it, and a
   // reset now would pull the script from under it.
@@ -216,6 +250,11 @@ class Interpreter {
   // start of the countdown's stretch.
   uint64_t lineLimit_ = 0;
   uint64_t linesLeft_ = UINT64_MAX;
+  Debugger* debugger_ = nullptr;
+  bool tracing_ = false;
+  uint64_t loopSerial_ = 0;
+  std::optional<ScriptEvent> runningEvent_;
+  int32_t runningEventHead_ = -1;
   // Counts resets: a loop that lets the host deliver events checks it after,
   // since an event may end the run and drop the script it was walking.
   uint64_t resets_ = 0;

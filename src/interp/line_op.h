@@ -50,7 +50,8 @@ struct Statement;
   X(SetElement) X(GetElement)                                                  \
   /* String target = left + right; LEFT$/RIGHT$ left n (`index`); MID$ */      \
   /* left start (`index`) count (`jump`): string variables, whole numbers. */  \
-  X(Join) X(Left) X(Right) X(Mid)
+  X(Join) X(Left) X(Right) X(Mid)                                               \
+  X(Break)     /* a breakpoint: the debugger looks, then the handler runs */
 
 #define OZ_LINE_OP_ENUM(name) name,
 enum class LineOp : uint8_t { OZ_LINE_OPS(OZ_LINE_OP_ENUM) };

@@ -26,6 +26,16 @@ class ReturnStack {
     return true;
   }
   void Clear() { lines_.clear(); }
+  size_t size() const { return lines_.size(); }
+  // The GOSUB lines, the oldest first.
+  const std::vector<int32_t>& Lines() const { return lines_; }
+  // Back to `depth` lines with `top` the newest (stepping back over a line,
+  // which pushes or pops one at most).
+  void Restore(size_t depth, int32_t top) {
+    lines_.resize(depth, top);
+    if (depth > 0) lines_.back() = top;
+  }
+  int32_t Top() const { return lines_.empty() ? -1 : lines_.back(); }
 
  private:
   std::vector<int32_t> lines_;
@@ -57,6 +67,9 @@ class ForStack {
   void Push(ForEntry e) { entries_.push_back(std::move(e)); }
   void Pop() { entries_.pop_back(); }
   void Clear() { entries_.clear(); }
+  // The open loops, the outermost first.
+  const std::vector<ForEntry>& Entries() const { return entries_; }
+  void Restore(const std::vector<ForEntry>& entries) { entries_ = entries; }
 
   // A FOR line starting again while an entry it made is still here (its loop
   // passed its limit or was left by a jump): that entry and all above it are

@@ -14,6 +14,7 @@ void Program::Clear() {
   blockEnds_.clear();
   tails_.clear();
   described_.clear();
+  breakpoints_.clear();
   heads_.clear();
   headsBuilt_ = false;
   lineCount_ = 0;
@@ -45,10 +46,43 @@ void Program::Load(std::string_view text) {
 
 void Program::ForgetShapes() {
   for (const Statement* st : described_) {
-    st->fast.op = LineOp::Call;
-    st->described = false;
+    st->fast.op = st->breakpoint ? LineOp::Break : LineOp::Call;
+    st->described = st->breakpoint;
   }
   described_.clear();
+}
+
+void Program::SetBreakpoint(int32_t line) {
+  if (line < 0 || line >= lineCount_) return;
+  const Statement& st = statements_[size_t(line)];
+  if (st.breakpoint) return;
+  st.breakpoint = true;
+  // Never listed as described from now on (a listed one stays listed, and
+  // ForgetShapes() keeps its Break).
+  st.described = true;
+  st.fast.op = LineOp::Break;
+  breakpoints_.push_back(line);
+}
+
+void Program::ClearBreakpoints() {
+  for (const int32_t line : breakpoints_) {
+    const Statement& st = statements_[size_t(line)];
+    st.breakpoint = false;
+    st.described = false;
+    st.fast.op = LineOp::Call;
+  }
+  breakpoints_.clear();
+}
+
+int32_t Program::StatementLineFrom(int32_t line) const {
+  for (int32_t i = std::max(line, 0); i < lineCount_; ++i) {
+    const Statement& st = statements_[size_t(i)];
+    if (!st.handler || st.text[0] == '\'') continue;
+    const Command* c = FindCommand(st.words[0]);
+    if (c && (c->role == Role::SubHead || c->word == "LABEL" || c->word == "ENDSUB")) continue;
+    return i;
+  }
+  return -1;
 }
 
 std::string_view Program::Raw(int i) const {

@@ -44,6 +44,9 @@ struct Statement {
   std::string_view text;  // leading blanks and tabs removed
   bool endsSkip = false;  // a BlockEnd row: ELSE or ENDIF, in any case
   mutable bool described = false;  // in the program's list of described statements
+  // A debugger's breakpoint: the line's shape stays Break, so that its
+  // handler runs it after the debugger has looked.
+  mutable bool breakpoint = false;
   Words words;
 };
 
@@ -91,13 +94,27 @@ class Program {
   // Handlers describe only the statement they run; the loop notes each one
   // after its handler, so that ForgetShapes() need not visit the others.
   void NoteDescribed(const Statement& st) {
-    if (st.fast.op == LineOp::Call || st.described) return;
+    if (st.fast.op == LineOp::Call || (st.described && !st.breakpoint)) return;
+    if (st.breakpoint) {
+      st.fast.op = LineOp::Break;
+      return;
+    }
     st.described = true;
     described_.push_back(&st);
   }
   // Every described line and THEN text goes back to its handler, which
   // describes it again as it finds it.
   void ForgetShapes();
+
+  // Breakpoints on lines (0-based; lines outside the script are ignored).
+  // They cost nothing on other lines: a breakpoint's line takes the Break
+  // shape, which the loop meets like any other.
+  void SetBreakpoint(int32_t line);
+  void ClearBreakpoints();
+  // The first line from `line` on that runs as a statement (not empty, no
+  // comment, no LABEL, SUB head or ENDSUB), where a breakpoint set on `line`
+  // stops; -1 when none follows.
+  int32_t StatementLineFrom(int32_t line) const;
 
  private:
   static void Make(Statement& st, std::string_view text);
@@ -113,6 +130,7 @@ class Program {
   std::vector<int32_t> blockEnds_;     // by line: the block end after it, or -1
   std::unordered_map<const char*, std::unique_ptr<Statement>> tails_;
   std::vector<const Statement*> described_;
+  std::vector<int32_t> breakpoints_;
   // "LABEL name" / "SUB name" -> first line; built on the first search.
   std::unordered_map<std::string, int32_t> heads_;
   bool headsBuilt_ = false;
