@@ -8,6 +8,8 @@
 #include <QSettings>
 
 #include "commands/command_table.h"
+#include "ide/debug/debug_commands.h"
+#include "ide/debug/debug_session.h"
 #include "ide/run/build_command.h"
 #include "ide/editor/definitions.h"
 #include "ide/documents/open_files_memory.h"
@@ -57,6 +59,7 @@ Ide::Ide(Prompts& prompts)
       tabs_(std::make_unique<FileTabs>(*session_)),
       panel_(std::make_unique<SubPanelIndex>(*session_)),
       runs_(std::make_unique<RunCommands>(*session_)),
+      debug_(std::make_unique<DebugCommands>(*session_, *runs_)),
       files_(std::make_unique<FileCommands>(*session_, *tabs_)),
       find_(std::make_unique<FindBox>(*session_)) {
   QObject::connect(session_.get(), &Session::textReplaced, window_.get(), [this] { panel_->Rebuild(); });
@@ -91,7 +94,10 @@ Ide::Ide(Prompts& prompts)
 
   IdeWindow* w = window_.get();
   w->SetScriptWindowGuard([this] { return runner_->Running() || runner_->WindowOpen(); },
-                          [this] { runner_->Stop(); });
+                          [this] {
+                            runner_->Stop();
+                            debug_->Debug().EndPause();
+                          });
   w->SetUnsavedGuard([this] { return session_->MayCloseAll(); });
   w->Editor().refused = [w](const QString& character) {
     w->Status().ShowNote(QString::fromLatin1(text::kNotSingleByte).arg(character));
@@ -108,6 +114,7 @@ void Ide::ReopenLastFiles() { ReopenFiles(*session_); }
 
 void Ide::EndWithoutAsking() {
   runner_->Stop();
+  debug_->Debug().EndPause();
   recovery_->KeepForNextStart();
   QCoreApplication::exit(0);
 }

@@ -8,6 +8,7 @@
 namespace oz::ide {
 
 class Completion;
+class DebugCommands;
 class Definitions;
 class FileCommands;
 class FileTabs;
@@ -42,6 +43,7 @@ class Ide {
   Completion& Completer() const { return *completion_; }
   LintMarks& Marks() const { return *lintMarks_; }
   Definitions& Defs() const { return *definitions_; }
+  DebugCommands& Debugging() const { return *debug_; }
 
   // Opens `path` as the menu's Open does with it; false when the user kept
   // unsaved text or the file could not be read.
@@ -61,6 +63,7 @@ class Ide {
   std::unique_ptr<FileTabs> tabs_;
   std::unique_ptr<SubPanelIndex> panel_;
   std::unique_ptr<RunCommands> runs_;
+  std::unique_ptr<DebugCommands> debug_;  // goes before the runner its debugger is attached to
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<FindBox> find_;
   std::unique_ptr<RecentFiles> recent_;

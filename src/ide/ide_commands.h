@@ -18,7 +18,8 @@ enum : int {
   // Beyond the language's own table.
   Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105, Examples = 106,
   HelpOnWord = 107, FindNext = 108, GoToLine = 109, CloseFile = 110, GoToDefinition = 111, FindReferences = 112,
-  RunNotes = 113,
+  RunNotes = 113, DebugContinue = 114, DebugPause = 115, StepInto = 116, StepOver = 117, StepOut = 118,
+  RunToCursor = 119, StepBack = 120, ToggleBreakpoint = 121,
 };
 }  // namespace menu
 
@@ -27,7 +28,7 @@ enum : int {
   New = 12, Open = 13, Save = 14, Undo = 15, Cut = 16, Copy = 17, Paste = 18, Run = 19,
   Build = 20, WebSite = 21, Info = 22, Find = 23, Print = 24, Help = 25,
   // Beyond the language's own table.
-  Stop = 100,
+  Stop = 100, DebugContinue = 101, DebugPause = 102, StepOver = 103, StepInto = 104, StepOut = 105, StepBack = 106,
 };
 }  // namespace tool
 
@@ -53,7 +54,7 @@ struct ToolSlot {
   std::string_view ownIcon;    // our own picture, ":/icons/<ownIcon>.svg"
 };
 
-// The toolbar's 17 slots, left to right.
+// The toolbar's slots, left to right: the language's 17, and ours among them.
 std::span<const ToolSlot> ToolbarTable();
 
 }  // namespace oz::ide

@@ -18,8 +18,53 @@ inline constexpr const char* kStoppedAtLine = "Stopped at line %1.";
 inline constexpr const char* kLineSuffix = ",line: ";  // after a run's error message
 // The toolbar's Run while it is greyed (UTF-8: the menu path's arrow).
 inline constexpr const char* kRunNeedsFile =
-    "Save the script to run it from here; Execute \u25B8 Run Script (F5) runs it unsaved";
+    "Save the script to run it from here; Execute \u25B8 Run Script (Ctrl+F5) runs it unsaved";
 inline constexpr const char* kRunWhileRunning = "A script is running: stop it first (Shift+F5).";
+
+// The debugger (UTF-8 where a text has an arrow or an ellipsis).
+inline constexpr const char* kPausedAt = "Paused at line %1.";
+inline constexpr const char* kPausedAtBreakpoint = "Paused at line %1 (breakpoint).";
+inline constexpr const char* kDebugWaiting = "Running: waiting for the script window's events.";
+inline constexpr const char* kNothingToPause = "Nothing is running to pause.";
+inline constexpr const char* kStepBackFirst =
+    "Step Back puts variables, FOR loops and GOSUBs back as they were; drawing, files and controls stay as they are.";
+inline constexpr const char* kStepBackNothing =
+    "Nothing to step back to: lines are recorded from the run's first pause on.";
+inline constexpr const char* kStepBackLoopStart =
+    "Step Back stops here: the lines before ran in another part of the run, which has finished.";
+inline constexpr const char* kStepBackNeedsPause = "Step Back works while a run is paused.";
+inline constexpr const char* kBreakpointConditionTitle = "Breakpoint Condition";
+inline constexpr const char* kBreakpointConditionAsk =
+    "Stop at line %1 only when this holds (as a block IF writes it, e.g. x > 10); empty: always:";
+inline constexpr const char* kBreakpointHitsTitle = "Breakpoint Hit Count";
+inline constexpr const char* kBreakpointHitsAsk = "Stop at line %1 from its Nth arrival on (0: from the first):";
+inline constexpr const char* kMenuCondition = "Condition\u2026";
+inline constexpr const char* kMenuHitCount = "Hit Count\u2026";
+inline constexpr const char* kMenuRemoveBreakpoint = "Remove Breakpoint";
+inline constexpr const char* kMenuAddBreakpoint = "Add Breakpoint";
+inline constexpr const char* kBreakpointTip = "Breakpoint: stops when %1";
+inline constexpr const char* kVariablesTitle = "Variables";
+inline constexpr const char* kCallStackTitle = "Call Stack";
+inline constexpr const char* kWatchTitle = "Watch";
+inline constexpr const char* kColumnName = "Name";
+inline constexpr const char* kColumnType = "Type";
+inline constexpr const char* kColumnValue = "Value";
+inline constexpr const char* kColumnLine = "Line";
+inline constexpr const char* kColumnWhere = "Where";
+inline constexpr const char* kColumnExpression = "Expression";
+inline constexpr const char* kArrayType = "array";
+inline constexpr const char* kTypeNumber = "number";
+inline constexpr const char* kTypeString = "string";
+inline constexpr const char* kTypeLongString = "long string";
+inline constexpr const char* kTypeInteger = "integer";
+inline constexpr const char* kTypeFile = "file";
+inline constexpr const char* kElements = "%1 elements";
+inline constexpr const char* kMoreElements = "\u2026 %1 more";
+inline constexpr const char* kWatchPlaceholder = "Add a watch: type an expression or a condition, press Enter";
+inline constexpr const char* kWatchNotPaused = "(not paused)";
+inline constexpr const char* kEventArrow = "%1 \u2190 %2";
+inline constexpr const char* kGosubFrame = "%1";
+inline constexpr const char* kCannotSetValue = "Not changed: %1";
 
 // Files.
 inline constexpr const char* kLoadFileTitle = "Load file";

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -62,6 +63,14 @@ int DialogPrompts::AskNumber(QWidget* parent, const QString& title, const QStrin
   bool ok = false;
   const int n = QInputDialog::getInt(parent, title, label, current, 1, max, 1, &ok);
   return ok ? n : 0;
+}
+
+std::optional<QString> DialogPrompts::AskText(QWidget* parent, const QString& title, const QString& label,
+                                              const QString& current) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, current, &ok);
+  if (!ok) return std::nullopt;
+  return text;
 }
 
 bool DialogPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -30,6 +31,9 @@ class Prompts {
                                const QString& suffix) = 0;
   // A whole number from 1 to max, starting at `current`; 0 when cancelled.
   virtual int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) = 0;
+  // A line of text, starting as `current`; nothing when cancelled.
+  virtual std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                         const QString& current) = 0;
   // The print dialog; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
   // Outside programs and pages; false when they could not be started.
@@ -49,6 +53,8 @@ class DialogPrompts final : public Prompts {
   QString SaveFileName(QWidget* parent, const QString& title, const QString& start, const QString& filter,
                        const QString& suffix) override;
   int AskNumber(QWidget* parent, const QString& title, const QString& label, int current, int max) override;
+  std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                 const QString& current) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   bool OpenUrl(const QString& url) override;
   bool StartProgram(const QString& path) override;

@@ -45,7 +45,8 @@ void StatusBar::SetPart(int part, const QString& text) {
 
 void StatusBar::ShowNote(const QString& note, int milliseconds) {
   note_ = note;
-  noteTimer_.start(milliseconds);
+  if (milliseconds > 0) noteTimer_.start(milliseconds);
+  else noteTimer_.stop();
   Refresh();
 }
 

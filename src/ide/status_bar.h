@@ -19,7 +19,7 @@ class StatusBar final : public QStatusBar {
   void SetPart(int part, const QString& text);
   QString Part(int part) const { return texts_[size_t(part)]; }
   QLabel* PartLabel(int part) const { return labels_[size_t(part)]; }
-  // Shows `note` in place of part 0 until it times out.
+  // Shows `note` in place of part 0 until it times out (0: until the next note).
   void ShowNote(const QString& note, int milliseconds = 6000);
   QString Note() const { return note_; }
 

@@ -42,6 +42,13 @@ class ScriptedPrompts final : public ide::Prompts {
     asked.push_back(title + "|" + label);
     return Next(numbers, 0);
   }
+  std::optional<QString> AskText(QWidget*, const QString& title, const QString& label, const QString&) override {
+    asked.push_back(title + "|" + label);
+    if (texts.empty()) return std::nullopt;
+    const QString t = texts.front();
+    texts.erase(texts.begin());
+    return t;
+  }
   bool ChoosePrinter(QWidget*, QPrinter&) override {
     asked.push_back(QStringLiteral("Print"));
     return false;
@@ -59,6 +66,7 @@ class ScriptedPrompts final : public ide::Prompts {
   std::deque<SaveChoice> saveChoices;
   std::deque<QString> paths;
   std::deque<int> numbers;
+  std::vector<QString> texts;  // AskText answers, in order; none left: cancelled
   std::vector<QString> asked;
   std::vector<QString> started;
   std::vector<QString> proposed;  // each save dialog's "start|filter|suffix"

@@ -12,6 +12,10 @@ inline constexpr int kMarkerInHandler = 9;    // a line inside an event subrouti
 inline constexpr int kMarkerHandlerEnd = 16;  // its ENDSUB
 inline constexpr int kMarkerErrorDot = 20;    // the line a run stopped at
 inline constexpr int kMarkerErrorLine = 21;
+inline constexpr int kMarkerPausedLine = 18;    // the line a paused run stands before
+inline constexpr int kMarkerBreakpoint = 22;
+inline constexpr int kMarkerBreakpointIf = 23;  // one with a condition or a hit count
+inline constexpr int kMarkerPausedArrow = 24;   // drawn over a breakpoint's dot
 
 // Indicators (8 to 31 are the container's).
 inline constexpr int kErrorIndicator = 8;      // the line a run stopped at
