@@ -132,6 +132,11 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
        {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}, {"Find Next", 108},
         {"Go to Line...", 109}, {"Go to Definition", 111}, {"Find All References", 112}}},
       {"&Execute", {{"Run Script", 8}, {"Stop", 100}}},
+      // Then the panels' show/hide items (0), after a separator (-1).
+      {"&Debug",
+       {{"Start/Continue", 114}, {"Pause", 115}, {"Step Into", 116}, {"Step Over", 117}, {"Step Out", 118},
+        {"Run to Cursor", 119}, {"Step Back", 120}, {"Toggle Breakpoint", 121}, {"", -1}, {"Variables", 0},
+        {"Call Stack", 0}, {"Watch", 0}}},
       {"&Build", {{"Start Build", 22}}},
       {"&Help", {{"Help", 9}, {"Help on Word", 107}, {"About", 21}}},
       {"&Option",
@@ -145,11 +150,15 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
     const QList<QAction*> items = popups[qsizetype(p)]->menu()->actions();
     ASSERT_EQ(items.size(), qsizetype(expected[p].items.size())) << expected[p].title;
     for (size_t i = 0; i < expected[p].items.size(); ++i) {
+      const int number = expected[p].items[i].second;
       EXPECT_EQ(items[qsizetype(i)]->text(), expected[p].items[i].first);
+      EXPECT_EQ(items[qsizetype(i)]->isSeparator(), number == -1);
+      if (number <= 0) continue;
       EXPECT_EQ(items[qsizetype(i)]->property("commandSpace").toString(), "menu");
-      EXPECT_EQ(items[qsizetype(i)]->property("commandNumber").toInt(), expected[p].items[i].second);
-      // Open Recent is greyed while there is nothing to list.
-      EXPECT_EQ(items[qsizetype(i)]->isEnabled(), expected[p].items[i].second != 102);
+      EXPECT_EQ(items[qsizetype(i)]->property("commandNumber").toInt(), number);
+      // Open Recent is greyed while there is nothing to list, Step Back
+      // while no run is paused.
+      EXPECT_EQ(items[qsizetype(i)]->isEnabled(), number != 102 && number != 120);
     }
   }
 }
@@ -160,12 +169,14 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     const char* tooltip;
   } expected[] = {
       {12, "New File"}, {13, "Open File"}, {14, "Save File"}, {0, ""},      {15, "Undo"},   {16, "Cut"},
-      {17, "Copy"},     {18, "Paste"},     {0, ""},           {19, "Run"},  {100, "Stop"},  {0, ""},
+      {17, "Copy"},     {18, "Paste"},     {0, ""},           {19, "Run"},  {100, "Stop"},
+      {101, "Start or Continue Debugging (F5)"}, {102, "Pause (Ctrl+Pause)"}, {103, "Step Over (F10)"},
+      {104, "Step Into (F11)"}, {105, "Step Out (Shift+F11)"}, {106, "Step Back (Ctrl+Shift+F11)"}, {0, ""},
       {20, "Build"},
       {21, "Web Site"}, {22, "Info"},      {23, "Find"},      {24, "Print"}, {25, "Help"},
   };
   const QList<QAction*> toolSlots = w.Toolbar().actions();
-  ASSERT_EQ(toolSlots.size(), 18);
+  ASSERT_EQ(toolSlots.size(), qsizetype(std::size(expected)));
   for (size_t i = 0; i < std::size(expected); ++i) {
     QAction* a = toolSlots[qsizetype(i)];
     SCOPED_TRACE(i + 1);
@@ -175,7 +186,7 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     }
     // The greyed Run says why it is greyed, and what runs the text instead.
     if (expected[i].number == 19)
-      EXPECT_EQ(a->toolTip(), "Save the script to run it from here; Execute \u25B8 Run Script (F5) runs it unsaved");
+      EXPECT_EQ(a->toolTip(), "Save the script to run it from here; Execute \u25B8 Run Script (Ctrl+F5) runs it unsaved");
     else
       EXPECT_EQ(a->toolTip(), expected[i].tooltip);
     EXPECT_EQ(a->property("commandSpace").toString(), "toolbar");
@@ -184,7 +195,7 @@ TEST_F(IdeFixture, ToolbarSlotsTooltipsAndTheDisabledRunButton) {
     QWidget* button = w.Toolbar().widgetForAction(a);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->accessibleName(), expected[i].tooltip);
-    EXPECT_EQ(a->isEnabled(), expected[i].number != 19);
+    EXPECT_EQ(a->isEnabled(), expected[i].number != 19 && expected[i].number != 106);
   }
   // Enabled, Run is plain "Run" again.
   w.ToolAction(19)->setEnabled(true);
@@ -226,9 +237,14 @@ TEST_F(IdeFixture, ShortcutsAreTheDesktopsStandardKeys) {
       {1, standard(QKeySequence::Quit, "Ctrl+Q")},       {2, QKeySequence(QKeySequence::Undo)},
       {103, QKeySequence(QKeySequence::Redo)},     {3, QKeySequence(QKeySequence::Cut)},
       {4, QKeySequence(QKeySequence::Copy)},       {5, QKeySequence(QKeySequence::Paste)},
-      {104, QKeySequence(QKeySequence::Find)},     {8, QKeySequence(Qt::Key_F5)},
+      {104, QKeySequence(QKeySequence::Find)},     {8, QKeySequence(Qt::CTRL | Qt::Key_F5)},
       {100, QKeySequence(Qt::SHIFT | Qt::Key_F5)}, {107, QKeySequence(Qt::Key_F1)},
       {108, QKeySequence(Qt::Key_F3)},             {109, QKeySequence(Qt::CTRL | Qt::Key_G)},
+      // The debugger's, as the IDEs learners move on to have them.
+      {114, QKeySequence(Qt::Key_F5)},             {115, QKeySequence(Qt::CTRL | Qt::Key_Pause)},
+      {116, QKeySequence(Qt::Key_F11)},            {117, QKeySequence(Qt::Key_F10)},
+      {118, QKeySequence(Qt::SHIFT | Qt::Key_F11)}, {119, QKeySequence(Qt::CTRL | Qt::Key_F10)},
+      {120, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11)}, {121, QKeySequence(Qt::Key_F9)},
   };
   for (const auto& b : bound) {
     SCOPED_TRACE(b.number);
