@@ -25,6 +25,8 @@ inline constexpr const char* kRunWhileRunning = "A script is running: stop it fi
 inline constexpr const char* kPausedAt = "Paused at line %1.";
 inline constexpr const char* kPausedAtBreakpoint = "Paused at line %1 (breakpoint).";
 inline constexpr const char* kDebugWaiting = "Running: waiting for the script window's events.";
+inline constexpr const char* kEditWhilePaused =
+    "The paused run goes on with the text it started with; your changes count from the next run.";
 inline constexpr const char* kNothingToPause = "Nothing is running to pause.";
 inline constexpr const char* kStepBackFirst =
     "Step Back puts variables, FOR loops and GOSUBs back as they were; drawing, files and controls stay as they are.";

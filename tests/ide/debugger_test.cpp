@@ -222,10 +222,17 @@ TEST_F(Debugging, ConditionFromTheMarginMenuAndAValueSetByDoubleClick) {
 }
 
 TEST_F(Debugging, StepIntoStartsPausedAndStopEndsThePause) {
-  atPause.push_back([&] { w.MenuAction(menu::StepInto)->trigger(); });
+  QString noteOnEdit;
+  atPause.push_back([&] {
+    // Editing the paused script is allowed, and the editor says what it does.
+    ed.insertAt("' a comment\r\n", 0, 0);
+    noteOnEdit = w.Status().Note();
+    w.MenuAction(menu::StepInto)->trigger();
+  });
   atPause.push_back([&] { w.MenuAction(menu::Stop)->trigger(); });
   w.MenuAction(menu::StepInto)->trigger();
   EXPECT_EQ(pausedLines, (std::vector<int>{1, 2}));
+  EXPECT_EQ(noteOnEdit, "The paused run goes on with the text it started with; your changes count from the next run.");
   EXPECT_FALSE(ide.Runner().Running());
   EXPECT_EQ(w.OutputBox().toPlainText(), "Stopped.");
 }

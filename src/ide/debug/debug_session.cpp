@@ -46,6 +46,13 @@ DebugSession::DebugSession(Session& session, RunCommands& runs, BreakpointMarks&
   connect(&marks_, &BreakpointMarks::changed, this, [this] {
     if (debugged_ && debugged_ == &s_.Doc(s_.CurrentIndex())) debugger_.SetBreakpoints(marks_.Current());
   });
+  // Editing the paused script is allowed; the run keeps the text it has.
+  connect(&ed, &QsciScintilla::textChanged, this, [this] {
+    if (IsPaused() && debugged_ == &s_.Doc(s_.CurrentIndex()) && !toldEdits_) {
+      toldEdits_ = true;
+      s_.window.Status().ShowNote(Tr(text::kEditWhilePaused));
+    }
+  });
   connect(&s_, &Session::documentLeaving, this, [this] { ClearPausedLine(); });
   connect(&s_, &Session::documentSwitched, this, [this] {
     if (IsPaused() && debugged_ == &s_.Doc(s_.CurrentIndex())) ShowPausedLine(pausedLine_);
@@ -67,6 +74,7 @@ void DebugSession::Start(bool pauseAtStart) {
     return;
   }
   debugged_ = &s_.Doc(s_.CurrentIndex());
+  toldEdits_ = false;
   debugger_.SetBreakpoints(marks_.Current());
   debugger_.PauseAtStart(pauseAtStart);
   starting_ = true;

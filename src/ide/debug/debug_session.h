@@ -68,6 +68,7 @@ class DebugSession final : public QObject, public DebugHost {
   bool resumed_ = false;
   bool starting_ = false;
   int pausedLine_ = -1;
+  bool toldEdits_ = false;  // that edits count from the next run, once a run
   int runTo_ = -1;  // Run to Cursor from the start: the line, once the run pauses at its first
   const Document* debugged_ = nullptr;  // whose breakpoints the run follows
 };
