@@ -25,7 +25,7 @@ static_assert(kCommands[std::size(kCommands) - 1].role == Role::Implicit &&
 
 void OpenCommands() {
   InstallCommands(kCommands);
-  InstallConditionTest(ConditionHolds);
+  InstallConditionReader(ReadBlockCondition);
 }
 
 }  // namespace oz

@@ -1,4 +1,5 @@
 // IF in its two forms, ELSE and ENDIF.
+#include <optional>
 #include <vector>
 
 #include "commands/conditions.h"
@@ -221,24 +222,41 @@ bool ComparesTexts(std::string_view op) {
   return c == CompareOp::Equal || c == CompareOp::NotEqual || c == CompareOp::Not;
 }
 
-Status ConditionHolds(Interpreter& m, std::string_view condition, bool& holds) {
-  holds = false;
-  // As the line "IF condition" would hold it; THEN belongs to a line.
-  const std::string text = "IF " + std::string(Trim(condition));
-  if (FindThen(text) != std::string_view::npos) return Status::Error(msg::kSyntaxError);
-  Statement st;
-  st.text = text;
-  st.words = SplitWords(st.text);
-  size_t andAt, orAt;
-  FindJoins(Upper(text), andAt, orAt);
-  if (st.words[1].empty() || st.words[2].empty() || st.words[3].empty()) return Status::Error(msg::kIfWithoutCondition);
-  if (andAt != std::string::npos) return Compound(m, text, andAt, 4, true, holds);
-  if (orAt != std::string::npos) return Compound(m, text, orAt, 4, false, holds);
-  Truth t = Truth::Unknown;
-  if (Status r = SimpleCondition(st).Evaluate(m, t); !r) return r;
-  holds = t == Truth::True;
-  return Ok();
-}
+namespace {
+
+class BlockCondition final : public Condition {
+ public:
+  explicit BlockCondition(std::string_view text) : text_("IF " + std::string(Trim(text))) {
+    st_.text = text_;
+    st_.words = SplitWords(st_.text);
+    FindJoins(Upper(text_), andAt_, orAt_);
+    if (andAt_ == std::string::npos && orAt_ == std::string::npos) simple_.emplace(st_);
+  }
+
+  Status Holds(Interpreter& m, bool& holds) const override {
+    holds = false;
+    // THEN belongs to a line of its own.
+    if (FindThen(text_) != std::string_view::npos) return Status::Error(msg::kSyntaxError);
+    if (st_.words[1].empty() || st_.words[2].empty() || st_.words[3].empty())
+      return Status::Error(msg::kIfWithoutCondition);
+    if (andAt_ != std::string::npos) return Compound(m, text_, andAt_, 4, true, holds);
+    if (orAt_ != std::string::npos) return Compound(m, text_, orAt_, 4, false, holds);
+    Truth t = Truth::Unknown;
+    if (Status r = simple_->Evaluate(m, t); !r) return r;
+    holds = t == Truth::True;
+    return Ok();
+  }
+
+ private:
+  std::string text_;
+  Statement st_;  // views into text_
+  size_t andAt_ = std::string::npos, orAt_ = std::string::npos;
+  std::optional<SimpleCondition> simple_;
+};
+
+}  // namespace
+
+std::unique_ptr<Condition> ReadBlockCondition(std::string_view text) { return std::make_unique<BlockCondition>(text); }
 
 Status CmdIf(Interpreter& m, const Statement& st) {
   const IfCache& c = CacheOf<IfCache>(st, m.program());

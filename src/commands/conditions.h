@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include <memory>
+
 #include "base/status.h"
+#include "interp/dispatch.h"
 
 namespace oz {
 
@@ -23,8 +26,10 @@ void FindJoins(std::string_view upperText, size_t& andAt, size_t& orAt);
 bool ComparesNumbers(std::string_view op);
 bool ComparesTexts(std::string_view op);
 
-// Whether `condition`, the text a block IF has after its word, holds now;
-// the IF's error where the IF would fail.  Runs nothing and moves no line.
-Status ConditionHolds(Interpreter& m, std::string_view condition, bool& holds);
+// `text` as a block IF has it after its word, read for testing whenever
+// wanted (interp/dispatch.h's Condition): it holds or not as the IF would
+// decide, or fails with the IF's error.  Testing runs nothing and moves no
+// line.
+std::unique_ptr<Condition> ReadBlockCondition(std::string_view text);
 
 }  // namespace oz

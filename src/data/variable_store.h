@@ -66,6 +66,9 @@ class VariableStore {
     if (undo_) [[unlikely]] Remember(id);
     nums_[id] = v;
   }
+  // SetNumeric() for the run loop's own shapes, which never run while
+  // changes are recorded (a debugger traces every line through its handler).
+  void PutNumeric(Id id, float v) { nums_[id] = v; }
   bool GetNumericValue(std::string_view name, float& out) const;
   bool SetNumericValue(std::string_view name, double v);
 

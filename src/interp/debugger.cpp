@@ -35,7 +35,7 @@ void Debugger::PlaceBreakpoints() {
     uint32_t hits = 0;
     for (const Placed& p : placed_)
       if (p.at == at && p.spec.condition == spec.condition && p.spec.hitCount == spec.hitCount) hits = p.hits;
-    placed.push_back({spec, at, hits});
+    placed.push_back({spec, at, hits, spec.condition.empty() ? nullptr : ReadCondition(spec.condition)});
   }
   placed_ = std::move(placed);
 }
@@ -94,9 +94,9 @@ bool Debugger::Holds(int32_t line) {
   bool stops = false;
   for (Placed& p : placed_) {
     if (p.at != line) continue;
-    if (!p.spec.condition.empty()) {
+    if (p.condition) {
       bool holds = false;
-      Status st = TestCondition(m_, p.spec.condition, holds);
+      Status st = p.condition->Holds(m_, holds);
       if (Status pending = m_.TakePendingFailure(); st.ok() && !pending.ok()) st = pending;
       if (!st.ok()) {
         // A condition that cannot be read stops the run where it was meant to.
@@ -184,7 +184,7 @@ Status Debugger::Evaluate(std::string_view expression, std::string& value) {
   Status st;
   if (LooksLikeCondition(text)) {
     bool holds = false;
-    st = TestCondition(m_, text, holds);
+    st = ReadCondition(text)->Holds(m_, holds);
     if (st.ok()) value = holds ? "true" : "false";
   } else if (m_.vars().TypeOf(text) != VarType::None) {
     for (const VariableStore::Shown& v : m_.vars().Listing()) {

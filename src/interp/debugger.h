@@ -11,12 +11,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/status.h"
 #include "data/variable_store.h"
+#include "interp/dispatch.h"
 #include "interp/undo_log.h"
 
 namespace oz {
@@ -128,6 +130,7 @@ class Debugger {
     BreakpointSpec spec;
     int32_t at;  // the line it stops at
     uint32_t hits;
+    std::unique_ptr<Condition> condition;  // read once; none when empty
   };
 
   Interpreter& m_;

@@ -20,7 +20,16 @@ constexpr Command kNoTable{{}, NoCommandsOpened, Guard::Any, Role::Implicit, Wor
 // The table handed over by the host, and its index by word.
 std::span<const Command> installed;
 std::unordered_map<std::string, const Command*>* index = nullptr;
-ConditionTest conditionTest = nullptr;
+ConditionReader conditionReader = nullptr;
+
+// What a condition is without the commands: their absence, said when tested.
+class NoCondition final : public Condition {
+ public:
+  Status Holds(Interpreter&, bool& holds) const override {
+    holds = false;
+    return Status::Error(msg::kNoCommandsOpened);
+  }
+};
 
 }  // namespace
 
@@ -44,11 +53,11 @@ const Command* FindCommand(std::string_view word0) {
 
 const Command& ImplicitCommand() { return installed.empty() ? kNoTable : installed.back(); }
 
-void InstallConditionTest(ConditionTest test) { conditionTest = test; }
+void InstallConditionReader(ConditionReader reader) { conditionReader = reader; }
 
-Status TestCondition(Interpreter& m, std::string_view condition, bool& holds) {
-  holds = false;
-  return conditionTest ? conditionTest(m, condition, holds) : Status::Error(msg::kNoCommandsOpened);
+std::unique_ptr<Condition> ReadCondition(std::string_view text) {
+  if (!conditionReader) return std::make_unique<NoCondition>();
+  return conditionReader(text);
 }
 
 int RequiredWords(const Command& c) {

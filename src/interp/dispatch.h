@@ -3,6 +3,7 @@
 // keyword lists derive from it.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -59,11 +60,18 @@ const Command* FindCommand(std::string_view word0);
 const Command& ImplicitCommand();
 
 // A condition as a block IF reads it ("x > 10", "a$ = \"yes\"", with AND or
-// OR): whether it holds, or the IF's error.  The rule is the commands'; the
-// host hands it over with the table, for a debugger's conditional
-// breakpoints and watches.
-using ConditionTest = Status (*)(Interpreter&, std::string_view condition, bool& holds);
-void InstallConditionTest(ConditionTest test);
-Status TestCondition(Interpreter& m, std::string_view condition, bool& holds);
+// OR), read once and tested as often as wanted: whether it holds now, or the
+// IF's error.  The rule is the commands'; the host hands it over with the
+// table, for a debugger's conditional breakpoints and watches.  A condition
+// may remember where its variables live: it is valid until the store is
+// cleared (a new run).
+class Condition {
+ public:
+  virtual ~Condition() = default;
+  virtual Status Holds(Interpreter& m, bool& holds) const = 0;
+};
+using ConditionReader = std::unique_ptr<Condition> (*)(std::string_view text);
+void InstallConditionReader(ConditionReader reader);
+std::unique_ptr<Condition> ReadCondition(std::string_view text);
 
 }  // namespace oz

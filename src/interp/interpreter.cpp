@@ -236,6 +236,9 @@ op_Call: {
                                                 : st->handler(*this, *st);
   count = countdown_;
   program_.NoteDescribed(*st);
+  // While the debugger traces, every line runs through its handler, whose
+  // writes the undo log sees: no shape is kept.
+  if (tracing_) [[unlikely]] program_.Undescribe(*st);
   CheckKinds();
   if (result.ok() && !attention_) goto afterHandler;
 }
@@ -261,19 +264,6 @@ afterHandler:
   if (s.skip) holdCountdown();
   goto top;
 
-op_Break:
-  // Untraced, the debugger looks here; tracing, it has looked before the
-  // line already.  Either way the handler runs the line.
-  if (!tracing_ && debugger_) {
-    s.currentLine = lineOf(pc);
-    countdown_ = count;
-    debugger_->AtBreakpoint(s.currentLine);
-    if (resets_ != resets || s.stop) return;
-    count = countdown_;
-    // Stepping back while paused moved the line.
-    if (lineOf(pc) != s.currentLine) goto resume;
-  }
-  goto op_Call;
 op_End:
   s.currentLine = lineOf(pc) + 1;
   countdown_ = count;
@@ -285,10 +275,10 @@ op_Else:
   else if (!passOver(st->fast.passed)) OZ_PASS_OVER_FROM_NEXT_LINE();
   OZ_NEXT_LINE();
 op_LetConst:
-  vars_.SetNumeric(st->fast.target, st->fast.value);
+  vars_.PutNumeric(st->fast.target, st->fast.value);
   OZ_NEXT_LINE();
 op_LetCopy:
-  vars_.SetNumeric(st->fast.target, vars_.Numeric(st->fast.left));
+  vars_.PutNumeric(st->fast.target, vars_.Numeric(st->fast.left));
   OZ_NEXT_LINE();
 #define OZ_LET(name, right, operation)       \
   op_##name : {                              \
@@ -296,7 +286,7 @@ op_LetCopy:
     float l = vars_.Numeric(f.left);         \
     const float r = right;                   \
     operation;                               \
-    vars_.SetNumeric(f.target, l);           \
+    vars_.PutNumeric(f.target, l);           \
     OZ_NEXT_LINE();                          \
   }
   // + - * / in single precision give exactly the double result rounded to
@@ -317,26 +307,26 @@ op_LetModK: {
   const LineOperands& f = st->fast;
   const float l = vars_.Numeric(f.left);
   if (!TruncatesToInt(l)) goto op_Call;
-  vars_.SetNumeric(f.target, float(f.remainder.Of(int32_t(l))));
+  vars_.PutNumeric(f.target, float(f.remainder.Of(int32_t(l))));
   OZ_NEXT_LINE();
 }
 op_LetArith: {
   float v;
   if (!EvaluateArith<false>(*st->fast.expr, vars_, v)) goto op_Call;
-  vars_.SetNumeric(st->fast.target, v);
+  vars_.PutNumeric(st->fast.target, v);
   OZ_NEXT_LINE();
 }
 op_LetArithCall: {
   float v;
   if (!EvaluateArithCall(*st->fast.expr, vars_, v)) goto op_Call;
-  vars_.SetNumeric(st->fast.target, v);
+  vars_.PutNumeric(st->fast.target, v);
   OZ_NEXT_LINE();
 }
 op_LetExpr: {
   lineText_ = &st->text;
   float v;
   result = Evaluate(*st->fast.expr, v);
-  if (result.ok()) vars_.SetNumeric(st->fast.target, v);
+  if (result.ok()) vars_.PutNumeric(st->fast.target, v);
   if (result.ok() && !attention_) OZ_NEXT_LINE();
   s.currentLine = lineOf(pc);
   countdown_ = count;
@@ -383,7 +373,7 @@ op_Next: {
       __builtin_add_overflow(e.value, e.step, &value))
     goto op_Call;
   e.value = value;
-  vars_.SetNumeric(e.id, float(value));
+  vars_.PutNumeric(e.id, float(value));
   pc = lines + e.forLine;
   OZ_NEXT_LINE();
 }
@@ -391,14 +381,14 @@ op_SetElement: {
   const LineOperands& f = st->fast;
   const VariableStore::Id element = KnownElement(f, vars_);
   if (element == VariableStore::kNone) goto op_Call;
-  vars_.SetNumeric(element, vars_.Numeric(f.target));
+  vars_.PutNumeric(element, vars_.Numeric(f.target));
   OZ_NEXT_LINE();
 }
 op_GetElement: {
   const LineOperands& f = st->fast;
   const VariableStore::Id element = KnownElement(f, vars_);
   if (element == VariableStore::kNone) goto op_Call;
-  vars_.SetNumeric(f.target, vars_.Numeric(element));
+  vars_.PutNumeric(f.target, vars_.Numeric(element));
   OZ_NEXT_LINE();
 }
 op_Join:
@@ -473,6 +463,20 @@ passingOver:
     s.skip = false;
   }
   OZ_DISPATCH();
+
+op_Break:
+  // Untraced, the debugger looks here; tracing, it has looked before the
+  // line already.  Either way the handler runs the line.
+  if (!tracing_ && debugger_) {
+    s.currentLine = lineOf(pc);
+    countdown_ = count;
+    debugger_->AtBreakpoint(s.currentLine);
+    if (resets_ != resets || s.stop) return;
+    count = countdown_;
+    // Stepping back while paused moved the line.
+    if (lineOf(pc) != s.currentLine) goto resume;
+  }
+  goto op_Call;
 #undef OZ_PASS_OVER_FROM_NEXT_LINE
 #undef OZ_NEXT_LINE
 #undef OZ_DISPATCH

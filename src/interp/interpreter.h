@@ -155,9 +155,12 @@ class Interpreter {
   // and call it there.  Null detaches.
   void AttachDebugger(Debugger* d) { debugger_ = d; }
   Debugger* AttachedDebugger() const { return debugger_; }
+  // Tracing, no line keeps a shape: each runs through its handler, so that
+  // the loop's own writes (PutNumeric) never escape the undo log.
   void TraceEveryLine(bool on) {
     tracing_ = on;
     if (on) {
+      program_.ForgetShapes();
       SettleStretch();
       countdown_ = stretch_ = 1;
     }

@@ -105,6 +105,8 @@ class Program {
   // Every described line and THEN text goes back to its handler, which
   // describes it again as it finds it.
   void ForgetShapes();
+  // `st` alone goes back to its handler (or stays a breakpoint).
+  static void Undescribe(const Statement& st) { st.fast.op = st.breakpoint ? LineOp::Break : LineOp::Call; }
 
   // Breakpoints on lines (0-based; lines outside the script are ignored).
   // They cost nothing on other lines: a breakpoint's line takes the Break
