@@ -42,13 +42,16 @@ echo "== fuzz (${OZ_FUZZ_SECONDS:-60} s per target)"
 oz_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DOZ_FUZZ=ON
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-# The checker reads the same scripts as the interpreter, so it starts from
-# the script corpus.  The picture target reads through the toolkit, offscreen.
-for target in script expr lint files pack picture; do
+# The checker and the debugger read the same scripts as the interpreter, so
+# they start from the script corpus.  The picture target reads through the
+# toolkit, offscreen.
+for target in script expr lint files pack picture debug; do
+  corpus=${target/lint/script}
+  corpus=${corpus/debug/script}
   mkdir -p "$scratch/$target"
   if ! QT_QPA_PLATFORM=offscreen "$OZ_ROOT/build-fuzz/bin/fuzz_$target" -max_total_time="${OZ_FUZZ_SECONDS:-60}" \
       -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$scratch/" \
-      "$scratch/$target" "$OZ_ROOT/tests/fuzz/corpus/${target/lint/script}" >"$scratch/$target.log" 2>&1; then
+      "$scratch/$target" "$OZ_ROOT/tests/fuzz/corpus/$corpus" >"$scratch/$target.log" 2>&1; then
     tail -n 60 "$scratch/$target.log"
     echo "fuzz_$target failed; the input is in the log above"
     exit 1
