@@ -28,6 +28,7 @@ inline constexpr const char* kDebugWaiting = "Running: waiting for the script wi
 inline constexpr const char* kEditWhilePaused =
     "The paused run goes on with the text it started with; your changes count from the next run.";
 inline constexpr const char* kNothingToPause = "Nothing is running to pause.";
+inline constexpr const char* kPauseAtNextEvent = "The script waits for events: it pauses at the first line the next one runs.";
 inline constexpr const char* kStepBackFirst =
     "Step Back puts variables, FOR loops and GOSUBs back as they were; drawing, files and controls stay as they are.";
 inline constexpr const char* kStepBackNothing =

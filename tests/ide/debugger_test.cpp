@@ -254,6 +254,26 @@ TEST_F(Debugging, PauseStopsARunawayLoopWhereItIs) {
   EXPECT_FALSE(ide.Runner().Running());
 }
 
+TEST_F(Debugging, PauseWhileTheWindowWaitsStopsInTheNextEvent) {
+  ed.setText(
+      "DEFNUM n\r\nWIN 10 10 200 100 WS_CAPTION \"w\"\r\nWCONTROL WBUTTON 10 10 80 25 SYS_TYPE 100\r\nWAIT\r\n"
+      "SUBID 100\r\nn = n + 1\r\nENDSUB\r\n");
+  w.MenuAction(menu::DebugContinue)->trigger();
+  ASSERT_TRUE(ide.Runner().WindowOpen());
+  w.MenuAction(menu::DebugPause)->trigger();
+  EXPECT_EQ(w.Status().Note(), "The script waits for events: it pauses at the first line the next one runs.");
+  QStringList stack;
+  atPause.push_back([&] {
+    stack = Rows(debug.CallStack().Tree());
+    w.MenuAction(menu::DebugContinue)->trigger();
+  });
+  ide.Runner().interp().Deliver(oz::ScriptEvent{oz::EventKind::Control, 100, 0});
+  EXPECT_EQ(pausedLines, std::vector<int>{6});
+  EXPECT_EQ(stack, (QStringList{"6|n = n + 1", "5|SUBID 100 \u2190 click"}));
+  EXPECT_EQ(Num("n"), 1.0f);
+  w.MenuAction(menu::Stop)->trigger();
+}
+
 TEST_F(Debugging, RunScriptPassesBreakpointsBy) {
   ClickMargin(8);
   w.MenuAction(menu::RunScript)->trigger();

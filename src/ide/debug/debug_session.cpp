@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include "gui/script_window.h"
 #include "ide/debug/breakpoint_marks.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_marks.h"
@@ -133,6 +134,7 @@ void DebugSession::Pause() {
     return;
   }
   debugger_.Pause();
+  if (!s_.runner.Running()) s_.window.Status().ShowNote(Tr(text::kPauseAtNextEvent), 0);
 }
 
 void DebugSession::StepBack() {
@@ -199,6 +201,11 @@ void DebugSession::Paused(int32_t line, PauseCause cause) {
   s_.window.Status().ShowNote(QString());
   // Left without Continue or a step (Stop, the IDE quitting): the run ends.
   if (!resumed_) s_.runner.Stop();
+  // The script's window comes back in front of the IDE, as it was.
+  if (ScriptWindow* window = s_.runner.Window(); window && resumed_) {
+    window->raise();
+    window->activateWindow();
+  }
   emit resumed();
 }
 
