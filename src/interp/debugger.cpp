@@ -119,6 +119,8 @@ void Debugger::AtBreakpoint(int32_t line) {
 }
 
 void Debugger::AtLine(int32_t line) {
+  // Lines where nothing happens are no step of their own.
+  if (m_.program().Lines()[line].quiet) return;
   undo_.Begin(m_, line);
   pauseNote_.clear();
   if (m_.program().Lines()[line].breakpoint && Holds(line)) return PauseAt(line, PauseCause::Breakpoint);

@@ -77,9 +77,7 @@ void Program::ClearBreakpoints() {
 int32_t Program::StatementLineFrom(int32_t line) const {
   for (int32_t i = std::max(line, 0); i < lineCount_; ++i) {
     const Statement& st = statements_[size_t(i)];
-    if (!st.handler || st.text[0] == '\'') continue;
-    const Command* c = FindCommand(st.words[0]);
-    if (c && (c->role == Role::SubHead || c->word == "LABEL" || c->word == "ENDSUB")) continue;
+    if (st.quiet || EqualsUpper(st.words[0], "ENDSUB")) continue;
     return i;
   }
   return -1;
@@ -127,6 +125,7 @@ void Program::Make(Statement& st, std::string_view text) {
   // No command word, not empty, no comment: an assignment.
   if (!command && !st.text.empty() && st.text[0] != '\'') command = &ImplicitCommand();
   if (!command) return;
+  st.quiet = command->word == "'" || command->word == "LABEL" || command->role == Role::SubHead;
   st.handler = command->handler;
   st.needsWindow = command->guard == Guard::Window;
   st.endsSkip = command->role == Role::BlockEnd;

@@ -47,6 +47,9 @@ struct Statement {
   // A debugger's breakpoint: the line's shape stays Break, so that its
   // handler runs it after the debugger has looked.
   mutable bool breakpoint = false;
+  // Nothing happens when the flow reaches it: empty, a comment, a LABEL or a
+  // subroutine head.  A debugger's steps pass such lines by.
+  bool quiet = true;
   Words words;
 };
 

@@ -163,6 +163,9 @@ const Case kCases[] = {
       {Act::Back}},
      "1 n=- | 2 n=0 | 7 n=0 | 8 n=1 | 3 n=1 | back | 8 n=1 | back | 7 n=0 | back | 2 n=0 | back | 1 n=- "
      "| no way back | end n=25"},
+    {"steps_pass_quiet_lines", {"' counting", "DEFNUM n", "LABEL again", "n = n + 1", "IF n < 2 THEN GOTO again"},
+     {"n"}, {}, true, {{Act::Into}, {Act::Into}, {Act::Into}, {Act::Into}, {Act::Into}},
+     "2 n=- | 4 n=0 | 5 n=1 | 4 n=1 | 5 n=2 | end n=2"},
     {"stop_while_paused", kLoop, {"i"}, {At(2)}, false, {{Act::Stop}}, "3 i=1 | end i=-"},
 };
 
