@@ -175,24 +175,32 @@ void VariableStore::Undo(const Saved* begin, const Saved* end) {
   CountKindChange();
 }
 
+VariableStore::Shown VariableStore::ShownOf(Id id) const {
+  const VarType type = kinds_[id].newest;
+  const Var& v = rest_[id];
+  Shown s{*names_[id], type, {}};
+  switch (type) {
+    case VarType::Numeric: s.value = FormatG9(nums_[id]); break;
+    case VarType::String: s.value = v.str; break;
+    case VarType::LongString: s.value = v.lstr; break;
+    case VarType::Integer: s.value = std::to_string(v.integer); break;
+    case VarType::File: s.value = v.file ? "<open>" : "<closed>"; break;
+    case VarType::None: break;
+  }
+  return s;
+}
+
 std::vector<VariableStore::Shown> VariableStore::Listing() const {
   std::vector<Shown> out;
-  for (Id id = 0; id < kinds_.size(); ++id) {
-    const VarType type = kinds_[id].newest;
-    if (type == VarType::None) continue;
-    const Var& v = rest_[id];
-    Shown s{*names_[id], type, {}};
-    switch (type) {
-      case VarType::Numeric: s.value = FormatG9(nums_[id]); break;
-      case VarType::String: s.value = v.str; break;
-      case VarType::LongString: s.value = v.lstr; break;
-      case VarType::Integer: s.value = std::to_string(v.integer); break;
-      case VarType::File: s.value = v.file ? "<open>" : "<closed>"; break;
-      case VarType::None: break;
-    }
-    out.push_back(std::move(s));
-  }
+  for (Id id = 0; id < kinds_.size(); ++id)
+    if (kinds_[id].newest != VarType::None) out.push_back(ShownOf(id));
   return out;
+}
+
+std::optional<VariableStore::Shown> VariableStore::Show(std::string_view name) const {
+  const Id id = Find(name);
+  if (TypeOf(id) == VarType::None) return std::nullopt;
+  return ShownOf(id);
 }
 
 std::string VariableStore::Dump() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -121,6 +122,8 @@ class VariableStore {
     std::string value;
   };
   std::vector<Shown> Listing() const;
+  // The one name `name` as Listing() shows it; nothing when undeclared.
+  std::optional<Shown> Show(std::string_view name) const;
 
   // Stepping back: while `log` is set, every change to a name first saves
   // the name as it was there (a name declared for the first time is saved as
@@ -169,6 +172,7 @@ class VariableStore {
   std::vector<const std::string*> names_;  // by Id: the index's key
   std::vector<Saved>* undo_ = nullptr;
   void Remember(Id id);
+  Shown ShownOf(Id id) const;
 };
 
 struct VariableStore::Saved {

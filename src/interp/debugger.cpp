@@ -188,12 +188,9 @@ Status Debugger::Evaluate(std::string_view expression, std::string& value) {
     bool holds = false;
     st = ReadCondition(text)->Holds(m_, holds);
     if (st.ok()) value = holds ? "true" : "false";
-  } else if (m_.vars().TypeOf(text) != VarType::None) {
-    for (const VariableStore::Shown& v : m_.vars().Listing()) {
-      if (v.name != text) continue;
-      const bool quoted = v.type == VarType::String || v.type == VarType::LongString;
-      value = quoted ? "\"" + v.value + "\"" : v.value;
-    }
+  } else if (const std::optional<VariableStore::Shown> v = m_.vars().Show(text)) {
+    const bool quoted = v->type == VarType::String || v->type == VarType::LongString;
+    value = quoted ? "\"" + v->value + "\"" : v->value;
   } else {
     float number = 0.0f;
     st = m_.EvalExpr(text, number);

@@ -46,7 +46,7 @@ void Program::Load(std::string_view text) {
 
 void Program::ForgetShapes() {
   for (const Statement* st : described_) {
-    st->fast.op = st->breakpoint ? LineOp::Break : LineOp::Call;
+    Undescribe(*st);
     st->described = st->breakpoint;
   }
   described_.clear();

@@ -98,10 +98,7 @@ class Program {
   // after its handler, so that ForgetShapes() need not visit the others.
   void NoteDescribed(const Statement& st) {
     if (st.fast.op == LineOp::Call || (st.described && !st.breakpoint)) return;
-    if (st.breakpoint) {
-      st.fast.op = LineOp::Break;
-      return;
-    }
+    if (st.breakpoint) return Undescribe(st);
     st.described = true;
     described_.push_back(&st);
   }

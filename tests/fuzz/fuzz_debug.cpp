@@ -3,8 +3,6 @@
 // Back over what the lines changed, watches and values set at the pauses.
 // What a pause does next is drawn from the input, so a finding replays.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +11,7 @@
 #include "interp/debugger.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -79,8 +78,7 @@ class Driver final : public oz::DebugHost {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   oz::OpenCommands();
-  char pattern[] = "/tmp/oz_fuzz_XXXXXX";
-  if (const char* dir = ::mkdtemp(pattern)) std::filesystem::current_path(dir);
+  oz::fuzz::WorkInScratchFolder("oz_fuzz");
   return 0;
 }
 

@@ -13,11 +13,11 @@
 #include "commands/command_table.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   oz::OpenCommands();
-  char pattern[] = "/tmp/oz_fuzz_files_XXXXXX";
-  if (const char* dir = ::mkdtemp(pattern)) std::filesystem::current_path(dir);
+  oz::fuzz::WorkInScratchFolder("oz_fuzz_files");
   return 0;
 }
 

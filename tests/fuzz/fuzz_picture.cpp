@@ -9,14 +9,14 @@
 #include <fstream>
 
 #include "gui/picture_file.h"
+#include "scratch_folder.h"
 
 namespace {
 QGuiApplication* app = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  char pattern[] = "/tmp/oz_fuzz_picture_XXXXXX";
-  if (const char* dir = ::mkdtemp(pattern)) std::filesystem::current_path(dir);
+  oz::fuzz::WorkInScratchFolder("oz_fuzz_picture");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   app = new QGuiApplication(*argc, *argv);
   return 0;

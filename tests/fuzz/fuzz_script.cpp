@@ -2,18 +2,16 @@
 // lines so that a script's own endless loop ends.  The target works in a
 // folder of its own: a fuzzed script may name any path.
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #include "commands/command_table.h"
 #include "interp/interpreter.h"
 #include "null_host.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   oz::OpenCommands();
-  char pattern[] = "/tmp/oz_fuzz_XXXXXX";
-  if (const char* dir = ::mkdtemp(pattern)) std::filesystem::current_path(dir);
+  oz::fuzz::WorkInScratchFolder("oz_fuzz");
   return 0;
 }
 

@@ -31,6 +31,7 @@
 #include "ide/ide_window.h"
 #include "ide/run/script_runner.h"
 #include "ide/status_bar.h"
+#include "popup_picker.h"
 #include "scratch_files.h"
 #include "scripted_prompts.h"
 
@@ -181,17 +182,7 @@ TEST_F(Debugging, StepBackRestoresTheValuesAndMarksWhatChanged) {
 TEST_F(Debugging, ConditionFromTheMarginMenuAndAValueSetByDoubleClick) {
   prompts.texts = {"i = 3"};
   // The margin's menu, as the user picks from it: Condition..., the second item.
-  auto* picker = new QTimer(&w);
-  QObject::connect(picker, &QTimer::timeout, picker, [picker] {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (!popup) return;
-    picker->deleteLater();
-    picker->stop();
-    QTest::keyClick(popup, Qt::Key_Down);
-    QTest::keyClick(popup, Qt::Key_Down);
-    QTest::keyClick(popup, Qt::Key_Return);
-  });
-  picker->start(10);
+  oz::test::PickFromNextPopup(w, 2);
   emit ed.marginRightClicked(1, 8, {});
   ASSERT_TRUE(Markers(8) & kConditionalBit);
   EXPECT_EQ(prompts.asked.back(),

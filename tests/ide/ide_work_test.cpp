@@ -40,6 +40,7 @@
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 #include "ide/sub_panel.h"
+#include "popup_picker.h"
 #include "scratch_files.h"
 #include "scripted_prompts.h"
 
@@ -487,16 +488,7 @@ TEST_F(Work, TabsRegisterSwitchAndClose) {
 }
 // Close from a tab's context menu, as the user picks it.
 void CloseFromTheMenu(oz::ide::IdeWindow& w, int tab) {
-  auto* picker = new QTimer(&w);
-  QObject::connect(picker, &QTimer::timeout, picker, [picker] {
-    QWidget* popup = QApplication::activePopupWidget();
-    if (!popup) return;
-    picker->deleteLater();
-    picker->stop();
-    QTest::keyClick(popup, Qt::Key_Down);  // Close, the first item
-    QTest::keyClick(popup, Qt::Key_Return);
-  });
-  picker->start(10);
+  oz::test::PickFromNextPopup(w, 1);  // Close, the first item
   emit w.FileTabs().customContextMenuRequested(w.FileTabs().tabRect(tab).center());
 }
 

@@ -20,11 +20,8 @@ namespace {
 
 constexpr int kSymbolMargin = 1;
 
-// Our markers are defined through Scintilla itself, which QsciScintilla's
-// marker calls do not know: these go to Scintilla directly.
-int MarkerAdd(QsciScintilla& ed, int line, int marker) {
-  return int(ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(marker)));
-}
+// Our markers are defined through Scintilla itself (DefineMarker), which
+// QsciScintilla's marker calls do not know: these go to Scintilla directly.
 int MarkerLine(const QsciScintilla& ed, int handle) {
   return int(ed.SendScintilla(QsciScintillaBase::SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(handle)));
 }
@@ -44,14 +41,8 @@ QString Saved(int line, int hits, const QString& condition) {
 
 BreakpointMarks::BreakpointMarks(Session& session) : QObject(&session.window), s_(session) {
   QsciScintilla& ed = s_.window.Editor();
-  using Sci = QsciScintillaBase;
-  const auto define = [&](int marker, int shape, long fore, long back) {
-    ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(marker), long(shape));
-    ed.SendScintilla(Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(marker), fore);
-    ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(marker), back);
-  };
-  define(kMarkerBreakpoint, Sci::SC_MARK_CIRCLE, SciColor(120, 0, 0), SciColor(220, 30, 30));
-  define(kMarkerBreakpointIf, Sci::SC_MARK_CIRCLE, SciColor(120, 0, 0), SciColor(240, 140, 20));
+  DefineMarker(ed, kMarkerBreakpoint, QsciScintillaBase::SC_MARK_CIRCLE, SciColor(220, 30, 30), SciColor(120, 0, 0));
+  DefineMarker(ed, kMarkerBreakpointIf, QsciScintillaBase::SC_MARK_CIRCLE, SciColor(240, 140, 20), SciColor(120, 0, 0));
   ed.setMarginSensitivity(kSymbolMargin, true);
   connect(&ed, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
     if (margin == kSymbolMargin) Toggle(line);
@@ -82,7 +73,7 @@ int BreakpointMarks::HandleAt(int line) const {
 
 void BreakpointMarks::Add(int line, Extra extra) {
   const bool plain = extra.condition.isEmpty() && extra.hits <= 1;
-  const int handle = MarkerAdd(s_.window.Editor(), line, plain ? kMarkerBreakpoint : kMarkerBreakpointIf);
+  const int handle = AddMarker(s_.window.Editor(), line, plain ? kMarkerBreakpoint : kMarkerBreakpointIf);
   if (handle >= 0) Shown().byHandle[handle] = std::move(extra);
 }
 

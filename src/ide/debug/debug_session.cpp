@@ -30,12 +30,8 @@ const QString kStepBackExplained = QStringLiteral("debug/stepBackExplained");
 DebugSession::DebugSession(Session& session, RunCommands& runs, BreakpointMarks& marks)
     : QObject(&session.window), s_(session), runs_(runs), marks_(marks), debugger_(session.runner.interp(), *this) {
   QsciScintilla& ed = s_.window.Editor();
-  using Sci = QsciScintillaBase;
-  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerPausedArrow), long(Sci::SC_MARK_SHORTARROW));
-  ed.SendScintilla(Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(kMarkerPausedArrow), SciColor(90, 70, 0));
-  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerPausedArrow), SciColor(255, 215, 0));
-  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerPausedLine), long(Sci::SC_MARK_BACKGROUND));
-  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerPausedLine), SciColor(255, 240, 150));
+  DefineMarker(ed, kMarkerPausedArrow, QsciScintillaBase::SC_MARK_SHORTARROW, SciColor(255, 215, 0), SciColor(90, 70, 0));
+  DefineMarker(ed, kMarkerPausedLine, QsciScintillaBase::SC_MARK_BACKGROUND, SciColor(255, 240, 150));
   // A plain run (Run Script, the toolbar's Run) runs without the debugger.
   connect(&s_, &Session::aboutToRun, this, [this] {
     if (starting_) return;
@@ -87,36 +83,23 @@ void DebugSession::StartOrContinue() {
   if (!Resume(&Debugger::Continue)) Start(false);
 }
 
-void DebugSession::StepWhileRunning(void (Debugger::*how)()) {
+void DebugSession::Step(void (Debugger::*how)()) {
+  if (Resume(how)) return;
+  if (!RunGoingOn()) return Start(true);
+  // Waiting for events: the step applies from the next line that runs.
   (debugger_.*how)();
   s_.window.Status().ShowNote(Tr(text::kDebugWaiting));
 }
 
-void DebugSession::StepInto() {
-  if (Resume(&Debugger::StepInto)) return;
-  if (RunGoingOn()) return StepWhileRunning(&Debugger::StepInto);
-  Start(true);
-}
-
-void DebugSession::StepOver() {
-  if (Resume(&Debugger::StepOver)) return;
-  if (RunGoingOn()) return StepWhileRunning(&Debugger::StepOver);
-  Start(true);
-}
-
-void DebugSession::StepOut() {
-  if (Resume(&Debugger::StepOut)) return;
-  if (RunGoingOn()) return StepWhileRunning(&Debugger::StepOut);
-  Start(true);
-}
+void DebugSession::StepInto() { Step(&Debugger::StepInto); }
+void DebugSession::StepOver() { Step(&Debugger::StepOver); }
+void DebugSession::StepOut() { Step(&Debugger::StepOut); }
 
 void DebugSession::RunToCursor() {
   const int line = s_.CaretLine(s_.CurrentIndex());
   if (IsPaused()) {
     debugger_.RunTo(line);
-    resumed_ = true;
-    loop_->quit();
-    return;
+    return GoOn();
   }
   if (RunGoingOn()) {
     debugger_.RunTo(line);
@@ -161,9 +144,13 @@ void DebugSession::StepBack() {
 bool DebugSession::Resume(void (Debugger::*how)()) {
   if (!IsPaused()) return false;
   (debugger_.*how)();
+  GoOn();
+  return true;
+}
+
+void DebugSession::GoOn() {
   resumed_ = true;
   loop_->quit();
-  return true;
 }
 
 void DebugSession::EndPause() {
@@ -214,8 +201,8 @@ void DebugSession::ShowPausedLine(int line) {
   ClearPausedLine();
   if (line < 0 || line >= ed.lines()) return;
   using Sci = QsciScintillaBase;
-  ed.SendScintilla(Sci::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerPausedArrow));
-  ed.SendScintilla(Sci::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerPausedLine));
+  AddMarker(ed, line, kMarkerPausedArrow);
+  AddMarker(ed, line, kMarkerPausedLine);
   ed.SendScintilla(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, static_cast<unsigned long>(line));
   ed.SendScintilla(Sci::SCI_GOTOLINE, static_cast<unsigned long>(line));
   // The caret line's background would hide the paused line's while the
@@ -225,8 +212,8 @@ void DebugSession::ShowPausedLine(int line) {
 
 void DebugSession::ClearPausedLine() {
   QsciScintilla& ed = s_.window.Editor();
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerPausedArrow));
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerPausedLine));
+  DeleteMarkers(ed, kMarkerPausedArrow);
+  DeleteMarkers(ed, kMarkerPausedLine);
   ed.SendScintilla(QsciScintillaBase::SCI_SETCARETLINEVISIBLE, 1UL);
 }
 

@@ -53,9 +53,11 @@ class DebugSession final : public QObject, public DebugHost {
   void Start(bool pauseAtStart);
   // Goes on from a pause in the way `how` says; false when not paused.
   bool Resume(void (Debugger::*how)());
-  // A step asked for while the run goes on between pauses (waiting for
-  // events): it applies from the next line that runs.
-  void StepWhileRunning(void (Debugger::*how)());
+  // Ends the pause, the debugger told how to go on.
+  void GoOn();
+  // A step: from a pause, from nothing (starting paused), or while the run
+  // waits for events (from the next line that runs).
+  void Step(void (Debugger::*how)());
   bool RunGoingOn() const;
   void ShowPausedLine(int line);
   void ClearPausedLine();

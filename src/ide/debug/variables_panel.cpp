@@ -73,6 +73,7 @@ void VariablesPanel::Fill() {
     open[tree_->topLevelItem(i)->text(kName)] = tree_->topLevelItem(i)->isExpanded();
   tree_->clear();
   std::map<QString, QTreeWidgetItem*> arrays;
+  std::map<QString, int> notShown;  // elements past kShownElements, by array
   std::map<QString, QString> now;
   const auto fillRow = [&](QTreeWidgetItem* item, const QString& shownName, const VariableStore::Shown& v) {
     const QString name = Latin1(v.name), value = Latin1(v.value);
@@ -112,11 +113,11 @@ void VariablesPanel::Fill() {
     if (group->childCount() < kShownElements) {
       fillRow(new QTreeWidgetItem(group), QLatin1Char('[') + Latin1(index) + QLatin1Char(']'), v);
     } else {
-      group->setData(kType, kWholeRole, group->data(kType, kWholeRole).toInt() + 1);
+      ++notShown[Latin1(array)];
     }
   }
   for (auto& [name, group] : arrays) {
-    const int more = group->data(kType, kWholeRole).toInt();
+    const int more = notShown[name];
     group->setText(kValue, Tr(text::kElements).arg(group->childCount() + more));
     if (more > 0) new QTreeWidgetItem(group, {Tr(text::kMoreElements).arg(more)});
     group->setExpanded(open[name]);

@@ -8,6 +8,21 @@
 
 namespace oz::ide {
 
+void DefineMarker(QsciScintilla& ed, int marker, int shape, long back, long fore) {
+  using Sci = QsciScintillaBase;
+  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(marker), long(shape));
+  if (fore >= 0) ed.SendScintilla(Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(marker), fore);
+  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(marker), back);
+}
+
+int AddMarker(QsciScintilla& ed, int line, int marker) {
+  return int(ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(marker)));
+}
+
+void DeleteMarkers(QsciScintilla& ed, int marker) {
+  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(marker));
+}
+
 namespace {
 
 using Sci = QsciScintillaBase;

@@ -21,6 +21,13 @@ namespace oz::ide {
 // Scintilla's colour: red | green << 8 | blue << 16.
 constexpr long SciColor(int r, int g, int b) { return long(r) | long(g) << 8 | long(b) << 16; }
 
+// Markers of editor_marks.h, defined and set through Scintilla itself:
+// QsciScintilla's own marker calls refuse numbers it did not define.  A
+// negative `fore` leaves the outline as Scintilla has it.
+void DefineMarker(QsciScintilla& ed, int marker, int shape, long back, long fore = -1);
+// The marker's handle on `line`.
+int AddMarker(QsciScintilla& ed, int line, int marker);
+void DeleteMarkers(QsciScintilla& ed, int marker);
 
 inline constexpr int kStartFontSize = 9;
 inline constexpr long kStartBackground = SciColor(243, 242, 212);

@@ -30,11 +30,8 @@ RunCommands::RunCommands(Session& session) : s_(session) {
   IdeWindow& w = s_.window;
   QsciScintilla& ed = w.Editor();
   using Sci = QsciScintillaBase;
-  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerErrorDot), long(Sci::SC_MARK_CIRCLE));
-  ed.SendScintilla(Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(kMarkerErrorDot), SciColor(160, 0, 0));
-  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorDot), SciColor(220, 30, 30));
-  ed.SendScintilla(Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(kMarkerErrorLine), long(Sci::SC_MARK_BACKGROUND));
-  ed.SendScintilla(Sci::SCI_MARKERSETBACK, static_cast<unsigned long>(kMarkerErrorLine), SciColor(255, 205, 205));
+  DefineMarker(ed, kMarkerErrorDot, Sci::SC_MARK_CIRCLE, SciColor(220, 30, 30), SciColor(160, 0, 0));
+  DefineMarker(ed, kMarkerErrorLine, Sci::SC_MARK_BACKGROUND, SciColor(255, 205, 205));
   // The caret line's background hides a marker's: the failing line, which
   // has the caret, is also boxed by an indicator drawn under the text.
   ed.SendScintilla(Sci::SCI_INDICSETSTYLE, static_cast<unsigned long>(kErrorIndicator), long(Sci::INDIC_FULLBOX));
@@ -126,8 +123,8 @@ void RunCommands::MarkLine(int line) {
   ed.setFocus();
   ed.SendScintilla(QsciScintillaBase::SCI_GOTOLINE, static_cast<unsigned long>(std::max(line, 0)));
   if (line < 0 || line >= ed.lines()) return;
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorDot));
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERADD, static_cast<unsigned long>(line), long(kMarkerErrorLine));
+  AddMarker(ed, line, kMarkerErrorDot);
+  AddMarker(ed, line, kMarkerErrorLine);
   const long from = ed.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
   const long to = ed.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
   ed.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kErrorIndicator));
@@ -138,8 +135,8 @@ void RunCommands::MarkLine(int line) {
 void RunCommands::ClearMark() {
   if (markedLine_ < 0) return;
   QsciScintilla& ed = s_.window.Editor();
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorDot));
-  ed.SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, static_cast<unsigned long>(kMarkerErrorLine));
+  DeleteMarkers(ed, kMarkerErrorDot);
+  DeleteMarkers(ed, kMarkerErrorLine);
   ed.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kErrorIndicator));
   ed.SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
   markedLine_ = -1;
