@@ -175,6 +175,9 @@ inline constexpr std::string_view kNoteImageNotLoaded =
     "LOADIMAGE could not read '{}' as a picture: its handle is 0, and SHOWIMAGE draws nothing";
 inline constexpr std::string_view kNoteReadStopped =
     "{} stopped reading '{}' after {} bytes without reaching its end";
+inline constexpr std::string_view kNoteTextLost =
+    "the window's text has characters Latin-1 cannot hold, which this script reads as \"?\" or a plain form "
+    "(\"...\" for \"\u2026\"); save the script as UTF-8 to read them as typed";
 
 // Menus, images and fonts
 inline constexpr std::string_view kInvalidFontFlag = "Error:Invalid Font flag!'{}'";

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "base/text_encoding.h"
+
 namespace oz::platform {
 
 namespace {
@@ -25,6 +27,40 @@ extern "C" void OnTerminationSignal(int) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+std::filesystem::path FilePath(std::string_view name) {
+  std::wstring wide;
+  if (IsValidUtf8(name)) {
+    // UTF-8 to UTF-16 by hand, so that no locale or code page takes part.
+    for (size_t i = 0; i < name.size();) {
+      const auto c = static_cast<unsigned char>(name[i]);
+      const int more = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+      char32_t u = more == 0 ? c : more == 1 ? (c & 0x1F) : more == 2 ? (c & 0x0F) : (c & 0x07);
+      for (int k = 1; k <= more; ++k) u = (u << 6) | (static_cast<unsigned char>(name[i + size_t(k)]) & 0x3F);
+      i += size_t(more) + 1;
+      if (u >= 0x10000) {
+        wide += wchar_t(0xD800 + ((u - 0x10000) >> 10));
+        wide += wchar_t(0xDC00 + ((u - 0x10000) & 0x3FF));
+      } else {
+        wide += wchar_t(u);
+      }
+    }
+  } else {
+    for (const char c : name) wide += wchar_t(static_cast<unsigned char>(c));
+  }
+  return std::filesystem::path(wide);
+}
+
+std::FILE* OpenFile(std::string_view name, const char* mode) {
+  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return ::_wfopen(FilePath(name).c_str(), wideMode.c_str());
+}
+#else
+std::filesystem::path FilePath(std::string_view name) { return std::filesystem::path(std::string(name)); }
+
+std::FILE* OpenFile(std::string_view name, const char* mode) { return std::fopen(std::string(name).c_str(), mode); }
+#endif
 
 std::string SelfPath() {
   std::error_code ec;

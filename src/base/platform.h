@@ -1,10 +1,12 @@
 // The one place that asks the operating system for what neither Qt nor the
-// C++ library gives: where this program's own file is, file modes, and the
-// signals a desktop session ends a program with.
+// C++ library gives: where this program's own file is, file names, file
+// modes, and the signals a desktop session ends a program with.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,16 @@ inline constexpr const char* kProgramSuffix = "exe";
 #else
 inline constexpr const char* kProgramSuffix = "";
 #endif
+
+// A file name as a script holds it (bytes) in the form the system's file
+// calls take.  Every command that touches the disk comes through here, so a
+// name reaches the disk the same way whichever command uses it.  On Linux a
+// name is bytes and goes through unchanged; where the system wants UTF-16
+// the bytes are read as UTF-8 when they are valid UTF-8, else as Latin-1.
+std::filesystem::path FilePath(std::string_view name);
+
+// fopen of a script's file name (through FilePath).
+std::FILE* OpenFile(std::string_view name, const char* mode);
 
 // The path of the running program's own file; empty if it cannot be told.
 std::string SelfPath();

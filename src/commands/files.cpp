@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/messages.h"
+#include "base/platform.h"
 #include "base/text.h"
 #include "commands/handlers.h"
 #include "interp/interpreter.h"
@@ -282,7 +283,8 @@ Status CmdCopyFile(Interpreter& m, const Statement& st) {
   const std::optional<std::string> to = StringValue(m, st, st.words[2]);
   std::error_code ec;
   const bool copied = from && to && m.files().Allowed(*from) && m.files().Allowed(*to) &&
-                      std::filesystem::copy_file(*from, *to, std::filesystem::copy_options::overwrite_existing, ec);
+                      std::filesystem::copy_file(platform::FilePath(*from), platform::FilePath(*to),
+                                                  std::filesystem::copy_options::overwrite_existing, ec);
   // Its own box; the run goes on.
   if (!copied) m.host().ShowMessage(msg::kCopyFileErrorCaption, msg::kOperationFailed);
   return Ok();

@@ -56,7 +56,7 @@ Status CmdWin(Interpreter& m, const Statement& st) {
   if (w[5].empty()) return Status::Error(msg::kInvalidWindowStyle);
   win.style = style::ValueOf(w[5]);
 
-  WindowRequest request{win.left, win.top, win.width, win.height, win.style, {}};
+  WindowRequest request{win.left, win.top, win.width, win.height, win.style, {}, m.program().Encoding()};
   if (!w[6].empty()) {
     if (w[6][0] == '"') {
       request.caption = QuotedCaption(st);

@@ -27,6 +27,9 @@ void QtRunHost::OpenWindow(const WindowRequest& request) {
     if (interp_) interp_->CloseRequested();
   };
   callbacks.printed = options_.printed;
+  callbacks.note = [this](std::string_view text) {
+    if (interp_) interp_->Note(text);
+  };
   callbacks.realTimers = options_.realTimers;
   window_ = new ScriptWindow(request, std::move(callbacks));
   window_->show();
@@ -67,7 +70,7 @@ std::optional<std::string> QtRunHost::ChooseFile(std::string_view title, std::st
   if (!save) dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(ToQt(defaultExtension));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQt(dialog.selectedFiles().first());
+  return FileNameBytes(dialog.selectedFiles().first());
 }
 
 }  // namespace oz

@@ -220,7 +220,7 @@ std::optional<std::string> ScriptControls::Text(int32_t id) const {
   else if (auto* li = qobject_cast<QListWidget*>(w)) t = li->currentItem() ? li->currentItem()->text() : QString();
   // Lines end as the platform's edit controls give them.
   t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return FromQt(t);
+  return hooks_.toScript(t);
 }
 
 void ScriptControls::AddItem(int32_t id, std::string_view text) {
@@ -253,9 +253,9 @@ void ScriptControls::DeleteItem(int32_t id, int32_t index) {
 
 std::string ScriptControls::Item(int32_t id, int32_t index) const {
   if (auto* l = qobject_cast<QListWidget*>(Widget(id))) {
-    if (index >= 0 && index < l->count()) return FromQt(l->item(index)->text());
+    if (index >= 0 && index < l->count()) return hooks_.toScript(l->item(index)->text());
   } else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) {
-    if (index >= 0 && index < c->count()) return FromQt(c->itemText(index));
+    if (index >= 0 && index < c->count()) return hooks_.toScript(c->itemText(index));
   }
   return {};
 }
@@ -296,10 +296,10 @@ std::optional<std::string> ScriptControls::Line(int32_t id, int32_t line) const 
   else if (auto* r = qobject_cast<QTextEdit*>(w)) doc = r->document();
   if (!doc) {
     auto* e = qobject_cast<QLineEdit*>(w);
-    return line == 0 && e ? FromQt(e->text()) : std::string();
+    return line == 0 && e ? hooks_.toScript(e->text()) : std::string();
   }
   const QTextBlock block = doc->findBlockByNumber(line);
-  return block.isValid() ? FromQt(block.text()) : std::string();
+  return block.isValid() ? hooks_.toScript(block.text()) : std::string();
 }
 
 std::optional<int32_t> ScriptControls::CheckState(int32_t id) const {
@@ -402,7 +402,7 @@ std::optional<std::string> ScriptControls::Cell(int32_t id, int32_t row, int32_t
   QTreeWidget* v = View(Widget(id));
   if (!v) return Exists(id) ? std::optional<std::string>(std::string()) : std::nullopt;
   const QTreeWidgetItem* item = v->topLevelItem(row);
-  return item && column >= 0 ? FromQt(item->text(column)) : std::string();
+  return item && column >= 0 ? hooks_.toScript(item->text(column)) : std::string();
 }
 
 std::optional<int32_t> ScriptControls::SelectedRow(int32_t id) const {

@@ -32,6 +32,8 @@ class ScriptControls final : public ControlsHost {
     std::function<QScrollBar*(Qt::Orientation)> windowBar;
     // Where the script's area starts in the window (below a menu bar).
     std::function<int()> top;
+    // Text read from a control, in the bytes the script reads.
+    std::function<std::string(const QString&)> toScript;
   };
 
   ScriptControls(QWidget& window, Hooks hooks);

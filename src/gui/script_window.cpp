@@ -14,6 +14,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 
+#include "base/messages.h"
 #include "interp/window_style.h"
 #include "gui/key_codes.h"
 #include "gui/picture_file.h"
@@ -72,7 +73,9 @@ ScriptWindow::ScriptWindow(const WindowRequest& request, Callbacks callbacks)
                              Send({o == Qt::Vertical ? EventKind::VScroll : EventKind::HScroll, id, int32_t(code)});
                            },
                            [this](Qt::Orientation o) { return ScrollBar(o); },
-                           [this] { return Top(); }}) {
+                           [this] { return Top(); },
+                           [this](const QString& text) { return ScriptBytes(text); }}),
+      encoding_(request.encoding) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -198,8 +201,15 @@ void ScriptWindow::SetTextFont(const FontRequest& r) {
   font_.setKerning(false);
 }
 
+std::string ScriptWindow::ScriptBytes(const QString& text) const {
+  bool lost = false;
+  std::string bytes = FromQt(text, encoding_, &lost);
+  if (lost && callbacks_.note) callbacks_.note(msg::kNoteTextLost);
+  return bytes;
+}
+
 int32_t ScriptWindow::LoadImage(std::string_view path, bool icon) {
-  QImage image = LoadPicture(ToQt(path), icon);
+  QImage image = LoadPicture(path, icon);
   if (image.isNull()) return 0;
   const int32_t handle = int32_t(images_.size()) + 1;
   images_[handle] = std::move(image);
@@ -268,7 +278,7 @@ bool ScriptWindow::SetMenu(int32_t menu) {
 
 bool ScriptWindow::SaveBitmap(std::string_view path) {
   // 24 bits a pixel, as bitmap files other programs read have.
-  return ClientImage().convertToFormat(QImage::Format_RGB888).save(ToQt(path), "BMP");
+  return SaveBitmapFile(ClientImage().convertToFormat(QImage::Format_RGB888), path);
 }
 
 QImage ScriptWindow::ClientImage() const { return image_.copy(QRect(QPoint(0, 0), ClientRect().size())); }
@@ -416,10 +426,18 @@ void ScriptWindow::FloodFill(int32_t x, int32_t y, Color c) { Changed(raster::Fl
 int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color color, Color background) {
   const QString s = ToQt(text);
   const QFontMetrics fm(font_);
-  // Each character in its own cell at its own advance, as the window's text
-  // always was: no ligature ("fi" as one glyph) and no kerning ("AV").
+  // Single-byte text goes each character in its own cell at its own
+  // advance, as the window's text always was: no ligature ("fi" as one
+  // glyph) and no kerning ("AV").  Text beyond Latin-1 goes as one run, so
+  // that a script that joins its letters (Arabic, Devanagari) is shaped and
+  // a character the window's font lacks comes from a font that has it.
+  const bool cells = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() <= 0xFF; });
   int width = 0;
-  for (QChar c : s) width += fm.horizontalAdvance(c);
+  if (cells) {
+    for (QChar c : s) width += fm.horizontalAdvance(c);
+  } else {
+    width = fm.horizontalAdvance(s);
+  }
   // Text that starts this far out cannot reach the image; Qt's geometry
   // would overflow on the way.
   constexpr int32_t kFar = 1 << 24;
@@ -431,12 +449,17 @@ int32_t ScriptWindow::Text(int32_t x, int32_t y, std::string_view text, Color co
     QPainter p(&image_);
     p.setFont(font_);
     p.setPen(QColor(raster::ToRgb(color)));
-    int at = x;
-    for (QChar c : s) {
-      const int advance = fm.horizontalAdvance(c);
-      p.fillRect(QRect(at, y, advance, fm.height()), raster::ToRgb(background));
-      p.drawText(QPoint(at, y + fm.ascent()), QString(c));
-      at += advance;
+    if (cells) {
+      int at = x;
+      for (QChar c : s) {
+        const int advance = fm.horizontalAdvance(c);
+        p.fillRect(QRect(at, y, advance, fm.height()), raster::ToRgb(background));
+        p.drawText(QPoint(at, y + fm.ascent()), QString(c));
+        at += advance;
+      }
+    } else {
+      p.fillRect(QRect(x, y, width, fm.height()), raster::ToRgb(background));
+      p.drawText(QPoint(x, y + fm.ascent()), s);
     }
   }
   Changed(QRect(x, y, width, fm.height()));

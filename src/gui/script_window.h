@@ -31,6 +31,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
     std::function<void(const ScriptEvent&)> event;
     std::function<void()> closeRequest;  // the user asks the window to close
     std::function<void(std::string_view)> printed;  // text written by PRINT
+    std::function<void(std::string_view)> note;     // a note that does not stop the run
     // Whether TIMERON starts a real timer; without, only ticks delivered by
     // hand reach the script (headless runs decide their own time).
     bool realTimers = true;
@@ -116,6 +117,10 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // Text the user gave (typed into a control, chose in a list) as the
+  // script reads it: in the run's encoding, with a note when Latin-1 has no
+  // byte for some of it.
+  std::string ScriptBytes(const QString& text) const;
   QRect ClientRect() const;
   void Changed(const QRect& r);
   void ShowDirty();
@@ -127,6 +132,7 @@ class ScriptWindow final : public QWidget, public WindowHost, public ScriptCanva
 
   Callbacks callbacks_;
   ScriptControls controls_;
+  TextEncoding encoding_;
   QPointer<BrowserFrame> browser_;
   std::map<int32_t, QImage> images_;  // by handle, from 1
   std::map<int32_t, QMenu*> menus_;   // by handle, from 1; children of the window

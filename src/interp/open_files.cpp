@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/platform.h"
+
 namespace oz {
 
 namespace {
@@ -37,13 +39,13 @@ std::FILE* OpenFiles::OpenRaw(std::string_view path, bool write, std::string* wh
   const std::string name(path);
   if (!write) {
     std::error_code ec;
-    const auto kind = std::filesystem::status(name, ec).type();
+    const auto kind = std::filesystem::status(platform::FilePath(name), ec).type();
     if (kind == std::filesystem::file_type::fifo || kind == std::filesystem::file_type::socket)
       return fail("not a file that can be read to its end");
     if (kind == std::filesystem::file_type::directory) return fail(std::strerror(EISDIR));
   }
   errno = 0;
-  std::FILE* f = std::fopen(name.c_str(), write ? "w+b" : "rb");
+  std::FILE* f = platform::OpenFile(name, write ? "w+b" : "rb");
   if (!f) return fail(SystemReason("cannot be opened"));
   return f;
 }

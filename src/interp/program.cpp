@@ -9,6 +9,7 @@ namespace oz {
 
 void Program::Clear() {
   text_.clear();
+  encoding_ = TextEncoding::Utf8;
   lines_.clear();
   statements_.clear();
   blockEnds_.clear();
@@ -25,6 +26,7 @@ void Program::Clear() {
 void Program::Load(std::string_view text) {
   Clear();
   text_.assign(text);
+  encoding_ = EncodingOf(text_);
   size_t i = 0;
   const size_t n = text_.size();
   while (i < n) {

@@ -12,6 +12,7 @@
 
 #include "interp/dispatch.h"
 #include "interp/line_op.h"
+#include "base/text_encoding.h"
 #include "base/words.h"
 
 namespace oz {
@@ -68,6 +69,10 @@ class Program {
   void Load(std::string_view text);
   void Clear();
 
+  // How the script's texts are read: UTF-8 when its bytes are valid UTF-8,
+  // else Latin-1 (text_encoding.h).
+  TextEncoding Encoding() const { return encoding_; }
+
   // The number of lines.  The loop visits one more index, which reads as an
   // empty line.
   int LineCount() const { return lineCount_; }
@@ -122,6 +127,7 @@ class Program {
   static void Make(Statement& st, std::string_view text);
 
   std::string text_;
+  TextEncoding encoding_ = TextEncoding::Utf8;
   struct Span {
     size_t begin, size;
     size_t whole;  // the size before the cut

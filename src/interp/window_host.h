@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_encoding.h"
 #include "interp/browser_host.h"
 #include "interp/controls_host.h"
 
@@ -29,6 +30,8 @@ struct WindowRequest {
   int32_t left = 0, top = 0, width = 0, height = 0;
   uint32_t style = 0;
   std::string caption;
+  // How the script's texts are read; what the user types comes back in it.
+  TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // A font a script asks for (MAINFONT, CONTROLFONT).

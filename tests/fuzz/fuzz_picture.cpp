@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* name = kNames[data[0] % 6];
   std::ofstream(name, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data + 1),
                                                                  std::streamsize(size - 1));
-  const QImage picture = oz::LoadPicture(QString::fromLatin1(name), data[0] & 0x80);
+  const QImage picture = oz::LoadPicture(name, data[0] & 0x80);
   if (!picture.isNull() && picture.format() != QImage::Format_ARGB32) std::abort();
   return 0;
 }
