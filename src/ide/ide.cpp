@@ -16,6 +16,7 @@
 #include "ide/editor/completion.h"
 #include "ide/editor/edit_commands.h"
 #include "ide/documents/examples_menu.h"
+#include "ide/documents/encoding_commands.h"
 #include "ide/documents/file_commands.h"
 #include "ide/documents/file_tabs.h"
 #include "ide/editor/find_box.h"
@@ -75,7 +76,7 @@ Ide::Ide(Prompts& prompts)
   help_ = new HelpWindow(ReferenceBook::BuiltIn(), window_.get());
   AttachHelp(*window_, *help_);
   help_->openExample = [this](const QString& example) {
-    if (OpenCopy(*session_, *tabs_, example.toLatin1())) window_->activateWindow();
+    if (OpenCopy(*session_, *tabs_, example.toUtf8())) window_->activateWindow();
   };
   completion_ = new Completion(window_->Editor());
   lintMarks_ = new LintMarks(window_->Editor());
@@ -99,9 +100,7 @@ Ide::Ide(Prompts& prompts)
                             debug_->Debug().EndPause();
                           });
   w->SetUnsavedGuard([this] { return session_->MayCloseAll(); });
-  w->Editor().refused = [w](const QString& character) {
-    w->Status().ShowNote(QString::fromLatin1(text::kNotSingleByte).arg(character));
-  };
+  encodings_ = std::make_unique<EncodingCommands>(*session_, session_->prompts);
   QObject::connect(&w->Editor(), &QsciScintilla::modificationChanged, w, &QWidget::setWindowModified);
   QObject::connect(session_.get(), &Session::documentSwitched, lintMarks_, [this] { lintMarks_->CheckNow(); });
 }

@@ -9,6 +9,7 @@ namespace oz::ide {
 
 class Completion;
 class DebugCommands;
+class EncodingCommands;
 class Definitions;
 class FileCommands;
 class FileTabs;
@@ -68,6 +69,7 @@ class Ide {
   std::unique_ptr<FindBox> find_;
   std::unique_ptr<RecentFiles> recent_;
   std::unique_ptr<Recovery> recovery_;
+  std::unique_ptr<EncodingCommands> encodings_;
   HelpWindow* help_ = nullptr;         // a window of the IDE window's own
   Completion* completion_ = nullptr;   // the editor's
   LintMarks* lintMarks_ = nullptr;     // the editor's

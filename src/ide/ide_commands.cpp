@@ -9,7 +9,7 @@ namespace {
 using K = QKeySequence;
 
 // The language's own items in their order; the desktop's additions (Save
-// As, Open Recent, Examples, Redo, Find, Find Next, Go to Line, Stop, Help on
+// As, Convert, Open Recent, Examples, Redo, Find, Find Next, Go to Line, Stop, Help on
 // Word, Dark) where desktop programs have them.
 constexpr MenuItem kMenu[] = {
     {"&File", "New", menu::New, K::New},
@@ -18,6 +18,8 @@ constexpr MenuItem kMenu[] = {
     {"&File", "Examples", menu::Examples, 0, {}, true},
     {"&File", "Save", menu::Save, K::Save},
     {"&File", "Save As...", menu::SaveAs, K::SaveAs, "Ctrl+Shift+S"},
+    {"&File", "Convert to UTF-8", menu::ConvertToUtf8},
+    {"&File", "Convert to Latin-1", menu::ConvertToLatin1},
     {"&File", "Close", menu::CloseFile, K::Close, "Ctrl+W"},
     {"&File", "Quit", menu::Quit, K::Quit, "Ctrl+Q"},
     {"&Edit", "Undo", menu::Undo, K::Undo},

@@ -19,7 +19,7 @@ enum : int {
   Stop = 100, SaveAs = 101, OpenRecent = 102, Redo = 103, Find = 104, Dark = 105, Examples = 106,
   HelpOnWord = 107, FindNext = 108, GoToLine = 109, CloseFile = 110, GoToDefinition = 111, FindReferences = 112,
   RunNotes = 113, DebugContinue = 114, DebugPause = 115, StepInto = 116, StepOver = 117, StepOut = 118,
-  RunToCursor = 119, StepBack = 120, ToggleBreakpoint = 121,
+  RunToCursor = 119, StepBack = 120, ToggleBreakpoint = 121, ConvertToUtf8 = 122, ConvertToLatin1 = 123,
 };
 }  // namespace menu
 

@@ -2,6 +2,13 @@
 // kept as its users know it.
 #pragma once
 
+#include <QString>
+
+namespace oz::ide {
+// A text of this catalog as Qt text (the catalog is UTF-8).
+inline QString Tr(const char* s) { return QString::fromUtf8(s); }
+}  // namespace oz::ide
+
 namespace oz::ide::text {
 
 inline constexpr const char* kTitlePrefix = "OZivir:";
@@ -91,10 +98,16 @@ inline constexpr const char* kWriteOverNewer =
     "%1 was changed by another program since it was opened here. Save your text over it?";
 inline constexpr const char* kChangedOnDisk =
     "%1 has been changed by another program. Reload it? Changes made here since it was last saved would be lost.";
-inline constexpr const char* kLooksLikeUtf8 =
-    "%1 looks like UTF-8 text: its bytes are shown one character each, as scripts see them.";
-inline constexpr const char* kNotSingleByte =
-    "Not inserted: %1 has no single-byte form, and script files hold one byte per character.";
+inline constexpr const char* kNotInLatin1 =
+    "Not inserted: %1 has no Latin-1 form, and this script is kept in Latin-1 (File \u25B8 Convert to UTF-8 changes "
+    "that).";
+inline constexpr const char* kEncodingTitle = "Text encoding";
+inline constexpr const char* kConvertForCharacter =
+    "%1 is kept in Latin-1, which has no %2.\n\nConvert the script to UTF-8 so that it can hold any character? "
+    "Its text stays as it is; the undo history starts again from here.";
+inline constexpr const char* kCannotConvertToLatin1 =
+    "%1 has characters Latin-1 cannot hold (the first is %2), so it stays in UTF-8.";
+inline constexpr const char* kConverted = "%1 is now kept in %2; it is saved that way from now on.";
 
 inline constexpr const char* kOpenRecentTitle = "Open Recent";
 inline constexpr const char* kRecentGone = "%1 is no longer there; it has been taken off the list.";

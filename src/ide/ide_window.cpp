@@ -127,14 +127,13 @@ void IdeWindow::BuildClient() {
   outputBox_->setAccessibleName(QStringLiteral("OutputBox"));
   outputBox_->setReadOnly(true);
   outputBox_->setFont(Face("Courier New", 10, QFont::TypeWriter));
-  outputBox_->setPlainText(QString::fromLatin1(text::kReady));
+  outputBox_->setPlainText(Tr(text::kReady));
 
   editor_ = new ScriptEditor(client);
   editor_->setObjectName(QStringLiteral("Editor"));
   editor_->setAccessibleName(QStringLiteral("Editor"));
-  // Script files are bytes, one character each: the editor holds them as
-  // they are, never as UTF-8.
-  editor_->setUtf8(false);
+  // The editor holds a script's bytes as they are; whether it reads them as
+  // UTF-8 or Latin-1 is each document's own (the session sets it).
   editor_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   // The horizontal scroll bar follows the longest line seen, instead of a
   // fixed 2000 pixels.
@@ -151,7 +150,7 @@ void IdeWindow::BuildClient() {
   look_ = std::make_unique<EditorLook>(*editor_, *subPanel_);
   look_->Configure();
 
-  panelHeader_ = new QLabel(QString::fromLatin1(text::kPanelHeader), client);
+  panelHeader_ = new QLabel(Tr(text::kPanelHeader), client);
   panelHeader_->setObjectName(QStringLiteral("SubPanelHeader"));
   panelHeader_->setAccessibleName(QStringLiteral("SubPanelHeader"));
   panelHeader_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
@@ -163,7 +162,7 @@ void IdeWindow::BuildClient() {
   fileTabs_->setFont(Face("MS Sans Serif", 8, QFont::SansSerif));
   fileTabs_->setDrawBase(false);
   fileTabs_->setExpanding(false);
-  fileTabs_->addTab(QString::fromLatin1(text::kNewTab));
+  fileTabs_->addTab(Tr(text::kNewTab));
 
   status_ = new StatusBar(client);
 
@@ -189,14 +188,14 @@ void IdeWindow::BuildMenus() {
   std::map<std::string_view, QMenu*> popups;
   for (const MenuItem& item : MenuTable()) {
     QMenu*& popup = popups[item.popup];
-    if (!popup) popup = menuBar()->addMenu(QString::fromLatin1(item.popup.data(), qsizetype(item.popup.size())));
-    const QString label = QString::fromLatin1(item.text.data(), qsizetype(item.text.size()));
+    if (!popup) popup = menuBar()->addMenu(QString::fromUtf8(item.popup.data(), qsizetype(item.popup.size())));
+    const QString label = QString::fromUtf8(item.text.data(), qsizetype(item.text.size()));
     QAction* a = item.submenu ? popup->addMenu(label)->menuAction() : popup->addAction(label);
     a->setProperty("commandSpace", QStringLiteral("menu"));
     a->setProperty("commandNumber", item.number);
     if (item.standardKey != 0) a->setShortcuts(static_cast<QKeySequence::StandardKey>(item.standardKey));
     if (a->shortcuts().isEmpty() && !item.shortcut.empty())
-      a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut.data(), qsizetype(item.shortcut.size()))));
+      a->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut.data(), qsizetype(item.shortcut.size()))));
     menuActions_[item.number] = a;
   }
   connect(MenuAction(menu::Quit), &QAction::triggered, this, &QWidget::close);
@@ -208,7 +207,7 @@ void IdeWindow::BuildToolbar() {
       toolbar_->addSeparator();
       continue;
     }
-    const QString tip = QString::fromLatin1(slot.tooltip.data(), qsizetype(slot.tooltip.size()));
+    const QString tip = QString::fromUtf8(slot.tooltip.data(), qsizetype(slot.tooltip.size()));
     QAction* a = toolbar_->addAction(ToolIcon(slot), tip);
     a->setToolTip(tip);
     a->setProperty("commandSpace", QStringLiteral("toolbar"));
@@ -224,7 +223,7 @@ void IdeWindow::BuildToolbar() {
   QAction* run = ToolAction(tool::Run);
   const QString runTip = run->toolTip();
   connect(run, &QAction::enabledChanged, this, [this, run, runTip](bool enabled) {
-    const QString why = enabled ? QString() : QString::fromUtf8(text::kRunNeedsFile);
+    const QString why = enabled ? QString() : Tr(text::kRunNeedsFile);
     run->setToolTip(enabled ? runTip : why);
     if (QWidget* button = toolbar_->widgetForAction(run)) button->setAccessibleDescription(why);
   });
@@ -282,7 +281,7 @@ QAction* IdeWindow::ToolAction(int number) const {
 
 void IdeWindow::SetTitlePath(const QString& path) {
   // "[*]" shows as the desktop's modified mark while the text has changes.
-  setWindowTitle(QString::fromLatin1(text::kTitlePrefix) + path + QStringLiteral("[*]"));
+  setWindowTitle(Tr(text::kTitlePrefix) + path + QStringLiteral("[*]"));
 }
 
 void IdeWindow::SetScriptWindowGuard(std::function<bool()> isOpen, std::function<void()> stop) {
@@ -297,7 +296,7 @@ void IdeWindow::closeEvent(QCloseEvent* e) {
     return;
   }
   if (scriptWindowOpen_ && scriptWindowOpen_()) {
-    if (!prompts_.AskYesNo(this, QString::fromLatin1(text::kQuitTitle), QString::fromLatin1(text::kQuitWhileRunning))) {
+    if (!prompts_.AskYesNo(this, Tr(text::kQuitTitle), Tr(text::kQuitWhileRunning))) {
       e->ignore();
       return;
     }

@@ -18,7 +18,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 void About(Session& s) {
   s.prompts.Inform(nullptr, Tr(text::kAboutTitle), AboutText());

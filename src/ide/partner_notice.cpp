@@ -15,10 +15,10 @@ constexpr const char* kKey = "notice/showAtStartUp";
 void ShowPartnerNoticeIfDue(Prompts& prompts, QSettings& settings, QWidget* parent) {
   if (!settings.value(kKey, true).toBool()) return;
   QStringList lines;
-  for (const char* line : text::kNoticeLines) lines << QString::fromLatin1(line);
-  lines.last() += QString::fromLatin1(text::kContactAddress);
+  for (const char* line : text::kNoticeLines) lines << Tr(line);
+  lines.last() += Tr(text::kContactAddress);
   // Shown once unless the user asks to see it again.
-  const bool again = prompts.NoticeWithOptOut(parent, QString::fromLatin1(text::kNoticeTitle), lines.join('\n'), false);
+  const bool again = prompts.NoticeWithOptOut(parent, Tr(text::kNoticeTitle), lines.join('\n'), false);
   settings.setValue(kKey, again);
 }
 

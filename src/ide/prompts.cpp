@@ -38,7 +38,7 @@ void DialogPrompts::Warn(QWidget* parent, const QString& title, const QString& t
 
 bool DialogPrompts::NoticeWithOptOut(QWidget* parent, const QString& title, const QString& text, bool showAgain) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-  auto* check = new QCheckBox(QString::fromLatin1(text::kShowAtStartUp));
+  auto* check = new QCheckBox(Tr(text::kShowAtStartUp));
   check->setChecked(showAgain);
   box.setCheckBox(check);
   box.exec();

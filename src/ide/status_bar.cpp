@@ -11,7 +11,7 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   setAccessibleName(QStringLiteral("StatusBar"));
   // The bar stands in the client area's layout, not at a frame's corner.
   setSizeGripEnabled(false);
-  const char* names[] = {"Location", "Lines", "Load"};
+  const char* names[] = {"Location", "Lines", "Load", "Encoding"};
   for (size_t i = 0; i < labels_.size(); ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(names[i]));
@@ -25,11 +25,13 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   // a longer one widens its part rather than being cut.
   const QFontMetrics fm(font());
   const int pad = 4 * labels_[1]->frameWidth() + 2 * labels_[1]->indent() + fm.averageCharWidth();
-  labels_[1]->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(text::kLines) + QStringLiteral(" 000000")) + pad);
-  labels_[2]->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(text::kLoad) + QStringLiteral(" 0")) + pad);
+  labels_[1]->setMinimumWidth(fm.horizontalAdvance(Tr(text::kLines) + QStringLiteral(" 000000")) + pad);
+  labels_[2]->setMinimumWidth(fm.horizontalAdvance(Tr(text::kLoad) + QStringLiteral(" 0")) + pad);
   addPermanentWidget(labels_[1]);
+  labels_[3]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Latin-1")) + pad);
   addPermanentWidget(labels_[2]);
-  texts_ = {QString::fromLatin1(text::kLocation), QString::fromLatin1(text::kLines), QString::fromLatin1(text::kLoad)};
+  addPermanentWidget(labels_[3]);
+  texts_ = {Tr(text::kLocation), Tr(text::kLines), Tr(text::kLoad), QStringLiteral("UTF-8")};
   noteTimer_.setSingleShot(true);
   QObject::connect(&noteTimer_, &QTimer::timeout, this, [this] {
     note_.clear();

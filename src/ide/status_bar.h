@@ -1,6 +1,6 @@
-// The IDE's status bar: three parts, "Location:", "Lines:" and "Load:", the
-// first taking what room is left and the other two as wide as their text
-// needs, and a note that shows in the first part for a while.  Each part's
+// The IDE's status bar: "Location:", "Lines:", "Load:" and the script's
+// text encoding, the first taking what room is left and the others as wide
+// as their text needs, and a note that shows in the first part for a while.  Each part's
 // accessible name is its current text, so a screen reader reads what the
 // eye reads.
 #pragma once
@@ -26,8 +26,8 @@ class StatusBar final : public QStatusBar {
  private:
   void Refresh();
 
-  std::array<QLabel*, 3> labels_{};
-  std::array<QString, 3> texts_;
+  std::array<QLabel*, 4> labels_{};
+  std::array<QString, 4> texts_;
   QString note_;
   QTimer noteTimer_;
 };

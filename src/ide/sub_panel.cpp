@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "check/outline.h"
+#include "gui/qt_text.h"
 #include "ide/editor/editor_look.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -21,17 +22,16 @@ void ScanSubroutines(const QByteArray& script, std::vector<PanelEntry>& entries,
   entries.clear();
   marks.clear();
   const ScriptOutline outline(std::string_view(script.constData(), size_t(script.size())));
-  auto latin1 = [](std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); };
   int handlerFrom = -1;  // the line after an event subroutine's head, while in one
   for (const OutlineEntry& e : outline.Entries()) {
     const std::string head = Upper(e.head);
     if (e.kind == OutlineKind::Sub) {
-      entries.push_back({QStringLiteral("SUB:: ") + latin1(e.name), e.line});
+      entries.push_back({QStringLiteral("SUB:: ") + ToQt(e.name), e.line});
     } else if (e.kind == OutlineKind::Event && (head == "SUBID" || head == "SUBMENUID" || head == "SUBTIMER")) {
       // Lines up to another such head are inside the first.
       for (int line = handlerFrom; handlerFrom >= 0 && line < e.line; ++line) marks.push_back({line, kMarkerInHandler});
       entries.push_back({head == "SUBTIMER" ? QStringLiteral("SUBTIMER::")
-                                            : QString::fromLatin1(head) + QStringLiteral(":: ") + latin1(e.name),
+                                            : QString::fromLatin1(head) + QStringLiteral(":: ") + ToQt(e.name),
                          e.line});
       marks.push_back({e.line, kMarkerHandlerHead});
       handlerFrom = e.line + 1;

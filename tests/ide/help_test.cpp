@@ -325,15 +325,19 @@ TEST_F(Teach, EnterAfterAWholeWordAlsoEndsTheLine) {
   }
 }
 
-// The IDE's own texts reach the editor whole: every entry's form, shown as
-// a call tip, keeps each of its characters ("…" spelled "...").
+// The IDE's own texts reach the editor whole: in a UTF-8 text as they are,
+// in a Latin-1 text each character kept in a plain form ("…" as "...").
 TEST(EditorText, EveryCallTipKeepsItsCharacters) {
-  EXPECT_EQ(oz::ide::EditorTextBytes(QStringLiteral("DEFNUM name1 name2 \u2026 name16")),
+  QsciScintilla editor;
+  const QString mixed = QStringLiteral("caf\u00E9 \u2013 \u201Cx\u201D \uFB01 \U0001F600");
+  editor.setUtf8(true);
+  EXPECT_EQ(oz::ide::EditorTextBytes(editor, mixed), mixed.toUtf8());
+  editor.setUtf8(false);
+  EXPECT_EQ(oz::ide::EditorTextBytes(editor, QStringLiteral("DEFNUM name1 name2 \u2026 name16")),
             "DEFNUM name1 name2 ... name16");
-  EXPECT_EQ(oz::ide::EditorTextBytes(QStringLiteral("caf\u00E9 \u2013 \u201Cx\u201D \uFB01 \U0001F600")),
-            "caf\xE9 - \"x\" fi ?");
+  EXPECT_EQ(oz::ide::EditorTextBytes(editor, mixed), "caf\xE9 - \"x\" fi ?");
   for (const oz::ide::ReferenceEntry& e : Book().Entries()) {
-    const QByteArray shown = oz::ide::EditorTextBytes(e.syntax);
+    const QByteArray shown = oz::ide::EditorTextBytes(editor, e.syntax);
     EXPECT_EQ(shown.count('?'), e.syntax.count(QLatin1Char('?'))) << e.syntax.toStdString();
   }
 }

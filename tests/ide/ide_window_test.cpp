@@ -79,13 +79,14 @@ TEST_F(IdeFixture, LayoutFollowsTheClientAreaAtEveryResize) {
     EXPECT_EQ(w.SubPanelHeader().geometry(), QRect(4, 40, 160, 20));
     EXPECT_EQ(w.Toolbar().geometry(), QRect(0, 0, W, 30));
     // The status bar's parts stand left to right along the bottom, the first
-    // taking the room the other two leave.
+    // taking the room the others leave, the text encoding last.
     const oz::ide::StatusBar& status = w.Status();
     EXPECT_EQ(status.geometry().bottom(), H - 1);
     EXPECT_EQ(status.geometry().width(), W);
     EXPECT_LT(status.PartLabel(0)->geometry().right(), status.PartLabel(1)->geometry().left());
     EXPECT_LT(status.PartLabel(1)->geometry().right(), status.PartLabel(2)->geometry().left());
-    EXPECT_GT(status.PartLabel(2)->geometry().right(), W - 30);
+    EXPECT_LT(status.PartLabel(2)->geometry().right(), status.PartLabel(3)->geometry().left());
+    EXPECT_GT(status.PartLabel(3)->geometry().right(), W - 30);
     EXPECT_GT(status.PartLabel(0)->width(), W / 2);
   }
 }
@@ -127,7 +128,7 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
   } expected[] = {
       {"&File",
        {{"New", 11}, {"Open", 7}, {"Open Recent", 102}, {"Examples", 106}, {"Save", 6}, {"Save As...", 101},
-        {"Close", 110}, {"Quit", 1}}},
+        {"Convert to UTF-8", 122}, {"Convert to Latin-1", 123}, {"Close", 110}, {"Quit", 1}}},
       {"&Edit",
        {{"Undo", 2}, {"Redo", 103}, {"Cut", 3}, {"Copy", 4}, {"Paste", 5}, {"Find...", 104}, {"Find Next", 108},
         {"Go to Line...", 109}, {"Go to Definition", 111}, {"Find All References", 112}}},

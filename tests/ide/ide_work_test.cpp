@@ -107,20 +107,38 @@ TEST_F(Work, ACancelledOpenChangesNothing) {
 }
 
 TEST_F(Work, EveryByteAndLineEndOpensSavesAndReopensAsItWas) {
-  QByteArray all;
-  for (int b = 1; b <= 255; ++b) all += char(b);
-  all += "\r\nCR LF\r\nLF\nCR\rend";
-  const QString in = Write("bytes.obx", all);
-  ASSERT_TRUE(ide.OpenPath(in));
-  EXPECT_EQ(Text(), all);
-  EXPECT_EQ(ide.State().RunBytes(), all);
+  QByteArray every;
+  for (int b = 1; b <= 255; ++b) every += char(b);
+  const QByteArray ends = "\r\nCR LF\r\nLF\nCR\rend";
+  // Both encodings: any bytes that are not UTF-8 (Latin-1), and UTF-8 text
+  // in five scripts and an emoji.
+  const struct {
+    QByteArray bytes;
+    const char* encoding;
+  } cases[] = {
+      {every + ends, "Latin-1"},
+      {"PRINT 10 10 \"Gr\xC3\xBC\xC3\x9F" "e \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xD0\x9F\xD1\x80\xD0\xB8 "
+       "\xE4\xB8\x96\xE7\x95\x8C \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 \xF0\x9F\x98\x80\"" + ends,
+       "UTF-8"},
+      {"s = \"caf\xE9\"\nt = \"\xC3\"" + ends, "Latin-1"},  // a lone lead byte: not UTF-8
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    const QString in = Write(QStringLiteral("bytes%1.obx").arg(++n), c.bytes);
+    ASSERT_TRUE(ide.OpenPath(in));
+    EXPECT_EQ(Text(), c.bytes);
+    EXPECT_EQ(ide.State().RunBytes(), c.bytes);
+    EXPECT_EQ(StatusPart(3), c.encoding);
+    EXPECT_EQ(ed.isUtf8(), QString::fromLatin1(c.encoding) == "UTF-8");
 
-  const QString out = dir.filePath("copy.obx");
-  prompts.paths = {out};
-  w.MenuAction(101)->trigger();  // Save As
-  EXPECT_EQ(Read(out), all);
-  ASSERT_TRUE(ide.OpenPath(out));
-  EXPECT_EQ(Text(), all);
+    const QString out = dir.filePath(QStringLiteral("copy%1.obx").arg(n));
+    prompts.paths = {out};
+    w.MenuAction(101)->trigger();  // Save As
+    EXPECT_EQ(Read(out), c.bytes);
+    ASSERT_TRUE(ide.OpenPath(out));
+    EXPECT_EQ(Text(), c.bytes);
+  }
 }
 
 TEST_F(Work, ATextLongerThan32KBytesRunsAndSavesWhole) {
@@ -699,26 +717,80 @@ TEST_F(Work, ExamplesOpenAsCopiesByTheirTitles) {
   EXPECT_GE(w.SubPanel().count(), 3);
 }
 
-TEST_F(Work, CharactersWithoutAByteAreRefusedWhereTheyComeIn) {
+TEST_F(Work, ANewTextIsUtf8AndTakesAnyCharacter) {
+  EXPECT_EQ(StatusPart(3), "UTF-8");
   Type("ab");
   QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20ac"));
   QApplication::sendEvent(ed.viewport(), &euro);
-  EXPECT_EQ(Text(), "ab");
-  EXPECT_EQ(w.Status().Note(),
-            QString::fromUtf8("Not inserted: \u20ac has no single-byte form, and script files hold one byte per character."));
-  QApplication::clipboard()->setText(QString::fromUtf8("x\u0142y"));  // ł
+  QApplication::clipboard()->setText(QString::fromUtf8("x\u0142y\U0001F600"));  // ł and an emoji
   ed.paste();
-  EXPECT_EQ(Text(), "ab");
-  QApplication::clipboard()->setText(QString::fromLatin1("\xe9t\xe9"));  // été: Latin-1 goes in
-  ed.paste();
-  EXPECT_EQ(Text(), "ab\xe9t\xe9");
+  EXPECT_EQ(Text(), "ab\xE2\x82\xAC" "x\xC5\x82y\xF0\x9F\x98\x80");
+  EXPECT_TRUE(prompts.asked.empty());
+  EXPECT_FALSE(w.MenuAction(122)->isEnabled());  // Convert to UTF-8: it is
+  EXPECT_TRUE(w.MenuAction(123)->isEnabled());
 }
 
-TEST_F(Work, AUtf8FileOpensByteForByteWithANote) {
-  const QByteArray utf8 = "s = \"\xc3\xa9t\xc3\xa9\"\r\n";
-  ASSERT_TRUE(ide.OpenPath(Write("utf8.obx", utf8)));
-  EXPECT_EQ(Text(), utf8);
-  EXPECT_EQ(w.Status().Note(), "utf8 looks like UTF-8 text: its bytes are shown one character each, as scripts see them.");
+// A character Latin-1 lacks, typed or pasted into a Latin-1 script, asks
+// once; refused, it never turns into "?", and the script stays as it was.
+TEST_F(Work, ALatin1TextAsksOnceBeforeBecomingUtf8) {
+  const QByteArray latin1 = "s = \"\xE9t\xE9\"\r\n";
+  ASSERT_TRUE(ide.OpenPath(Write("old.obx", latin1)));
+  EXPECT_EQ(StatusPart(3), "Latin-1");
+  EXPECT_EQ(ed.text(0), QString::fromUtf8("s = \"\u00e9t\u00e9\"\r\n"));
+  ed.setCursorPosition(1, 0);
+  const QString question =
+      "Text encoding|old is kept in Latin-1, which has no \u20ac.\n\nConvert the script to UTF-8 so that it can hold "
+      "any character? Its text stays as it is; the undo history starts again from here.";
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20ac"));
+  prompts.answers = {false};
+  QApplication::sendEvent(ed.viewport(), &euro);
+  EXPECT_EQ(prompts.asked, std::vector<QString>{question});
+  EXPECT_EQ(Text(), latin1);
+  EXPECT_EQ(w.Status().Note(), QString::fromUtf8("Not inserted: \u20ac has no Latin-1 form, and this script is kept in "
+                                                 "Latin-1 (File \u25B8 Convert to UTF-8 changes that)."));
+  // Not asked again; pasted text is stopped the same way, Latin-1 goes in.
+  QApplication::clipboard()->setText(QString::fromUtf8("x\u0142y"));
+  ed.paste();
+  QApplication::sendEvent(ed.viewport(), &euro);
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  EXPECT_EQ(Text(), latin1);
+  QApplication::clipboard()->setText(QString::fromLatin1("\xFC"));  // ü
+  ed.paste();
+  EXPECT_EQ(Text(), latin1 + "\xFC");
+  EXPECT_EQ(StatusPart(3), "Latin-1");
+}
+
+TEST_F(Work, ConvertingKeepsTheTextAndTheCaret) {
+  const QByteArray latin1 = "s = \"\xE9t\xE9\"\r\nPRINT s\r\n";
+  const QString path = Write("convert.obx", latin1);
+  ASSERT_TRUE(ide.OpenPath(path));
+  ed.setCursorPosition(0, 8);  // after the second é
+  // Yes: the script becomes UTF-8 and the character goes in where typed.
+  prompts.answers = {true};
+  QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u20ac"));
+  QApplication::sendEvent(ed.viewport(), &euro);
+  EXPECT_EQ(Text(), "s = \"\xC3\xA9t\xC3\xA9\xE2\x82\xAC\"\r\nPRINT s\r\n");
+  EXPECT_EQ(StatusPart(3), "UTF-8");
+  EXPECT_TRUE(ed.isModified());
+  w.MenuAction(6)->trigger();  // Save
+  EXPECT_EQ(Read(path), Text());
+  // Back to Latin-1 only when every character fits.
+  prompts.asked.clear();
+  w.MenuAction(123)->trigger();
+  EXPECT_EQ(prompts.asked, std::vector<QString>{QString::fromUtf8(
+                               "Text encoding|convert has characters Latin-1 cannot hold (the first is \u20ac), so it "
+                               "stays in UTF-8.")});
+  EXPECT_EQ(StatusPart(3), "UTF-8");
+  ed.undo();
+  EXPECT_EQ(Text(), "s = \"\xC3\xA9t\xC3\xA9\"\r\nPRINT s\r\n");
+  w.MenuAction(123)->trigger();
+  EXPECT_EQ(Text(), "s = \"\xE9t\xE9\"\r\nPRINT s\r\n");
+  EXPECT_EQ(StatusPart(3), "Latin-1");
+  EXPECT_EQ(w.Status().Note(), "convert is now kept in Latin-1; it is saved that way from now on.");
+  int line = -1, index = -1;
+  ed.getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(ed.text(0).left(index), QString::fromUtf8("s = \"\u00e9t\u00e9"));
 }
 
 TEST_F(Work, AFileChangedOnDiskOffersToReload) {

@@ -6,9 +6,11 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "gui/qt_text.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_look.h"
 #include "ide/editor/editor_marks.h"
+#include "ide/editor/script_text.h"
 #include "ide/editor/script_editor.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
@@ -30,7 +32,6 @@ void MarkerDeleteHandle(QsciScintilla& ed, int handle) {
 }
 const QString kSettingsKey = QStringLiteral("debug/breakpoints");
 
-QString Tr(const char* s) { return QString::fromUtf8(s); }
 
 // A remembered breakpoint: "line<TAB>hits<TAB>condition".
 QString Saved(int line, int hits, const QString& condition) {
@@ -96,7 +97,7 @@ std::vector<BreakpointSpec> BreakpointMarks::Current() const {
   for (const auto& [handle, extra] : it->second.byHandle) {
     const int line = MarkerLine(s_.window.Editor(), handle);
     if (line < 0) continue;  // its line was deleted
-    out.push_back({line, extra.condition.toLatin1().toStdString(), uint32_t(std::max(extra.hits, 0))});
+    out.push_back({line, ScriptBytesOf(s_.window.Editor(), extra.condition), uint32_t(std::max(extra.hits, 0))});
   }
   std::sort(out.begin(), out.end(), [](const BreakpointSpec& a, const BreakpointSpec& b) { return a.line < b.line; });
   return out;
@@ -167,7 +168,7 @@ void BreakpointMarks::Remember() {
   if (path.isEmpty()) return;
   QStringList saved;
   for (const BreakpointSpec& b : Current())
-    saved << Saved(b.line, int(b.hitCount), QString::fromLatin1(b.condition.c_str()));
+    saved << Saved(b.line, int(b.hitCount), ToQt(b.condition));
   QSettings settings;
   QVariantMap all = settings.value(kSettingsKey).toMap();
   if (saved.isEmpty()) all.remove(path);

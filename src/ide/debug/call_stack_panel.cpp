@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "gui/qt_text.h"
 #include "ide/debug/debug_session.h"
 #include "ide/documents/session.h"
 #include "ide/editor/script_editor.h"
@@ -16,8 +17,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromUtf8(s); }
-QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 constexpr int kLineRole = Qt::UserRole;
 
 }  // namespace
@@ -50,8 +49,8 @@ void CallStackPanel::Fill() {
   tree_->setEnabled(true);
   tree_->clear();
   for (const StackFrame& f : debug_.Core().CallStack()) {
-    QString where = Latin1(f.text);
-    if (f.kind == StackFrame::Kind::Event) where = Tr(text::kEventArrow).arg(where, Latin1(f.detail));
+    QString where = ToQt(f.text);
+    if (f.kind == StackFrame::Kind::Event) where = Tr(text::kEventArrow).arg(where, ToQt(f.detail));
     const bool main = f.kind == StackFrame::Kind::Main;
     auto* item = new QTreeWidgetItem(tree_, {main ? QString() : QString::number(f.line + 1), where});
     item->setData(0, kLineRole, main ? -1 : f.line);

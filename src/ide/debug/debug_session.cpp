@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "gui/script_window.h"
+#include "gui/qt_text.h"
 #include "ide/debug/breakpoint_marks.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_marks.h"
@@ -22,7 +23,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromUtf8(s); }
 const QString kStepBackExplained = QStringLiteral("debug/stepBackExplained");
 
 }  // namespace
@@ -166,7 +166,7 @@ void DebugSession::Paused(int32_t line, PauseCause cause) {
   pausedLine_ = line;
   if (debugged_ == &s_.Doc(s_.CurrentIndex())) ShowPausedLine(line);
   QString note = Tr(cause == PauseCause::Breakpoint ? text::kPausedAtBreakpoint : text::kPausedAt).arg(line + 1);
-  if (!debugger_.PauseNote().empty()) note += QLatin1Char(' ') + QString::fromLatin1(debugger_.PauseNote().c_str());
+  if (!debugger_.PauseNote().empty()) note += QLatin1Char(' ') + ToQt(debugger_.PauseNote());
   s_.window.Status().ShowNote(note, 0);
   s_.window.raise();
   s_.window.activateWindow();

@@ -4,17 +4,18 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "gui/qt_text.h"
 #include "ide/debug/debug_session.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/status_bar.h"
 
 namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromUtf8(s); }
-QString Latin1(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 enum Column { kName, kType, kValue };
 constexpr int kNameRole = Qt::UserRole;       // the variable's name, on items that hold one
@@ -76,7 +77,7 @@ void VariablesPanel::Fill() {
   std::map<QString, int> notShown;  // elements past kShownElements, by array
   std::map<QString, QString> now;
   const auto fillRow = [&](QTreeWidgetItem* item, const QString& shownName, const VariableStore::Shown& v) {
-    const QString name = Latin1(v.name), value = Latin1(v.value);
+    const QString name = ToQt(v.name), value = ToQt(v.value);
     const bool text = v.type == VarType::String || v.type == VarType::LongString;
     QString shown = value.size() > kShownLength ? value.left(kShownLength - 1) + QChar(0x2026) : value;
     if (text) shown = QLatin1Char('"') + shown + QLatin1Char('"');
@@ -100,20 +101,20 @@ void VariablesPanel::Fill() {
   for (const VariableStore::Shown& v : debug_.Core().Variables()) {
     std::string_view array, index;
     if (!SplitElement(v.name, array, index)) {
-      fillRow(new QTreeWidgetItem(tree_), Latin1(v.name), v);
+      fillRow(new QTreeWidgetItem(tree_), ToQt(v.name), v);
       continue;
     }
-    QTreeWidgetItem*& group = arrays[Latin1(array)];
+    QTreeWidgetItem*& group = arrays[ToQt(array)];
     if (!group) {
       group = new QTreeWidgetItem(tree_);
-      group->setText(kName, Latin1(array));
+      group->setText(kName, ToQt(array));
       group->setText(kType, Tr(text::kArrayType));
       group->setFlags(group->flags() & ~Qt::ItemIsEditable);
     }
     if (group->childCount() < kShownElements) {
-      fillRow(new QTreeWidgetItem(group), QLatin1Char('[') + Latin1(index) + QLatin1Char(']'), v);
+      fillRow(new QTreeWidgetItem(group), QLatin1Char('[') + ToQt(index) + QLatin1Char(']'), v);
     } else {
-      ++notShown[Latin1(array)];
+      ++notShown[ToQt(array)];
     }
   }
   for (auto& [name, group] : arrays) {
@@ -139,8 +140,8 @@ void VariablesPanel::Changed(QTreeWidgetItem* item, int column) {
   if (filling_ || column != kValue || !debug_.IsPaused()) return;
   const QString name = item->data(kName, kNameRole).toString();
   QString value = item->text(kValue);
-  const Status st = debug_.Core().SetValue(name.toLatin1().toStdString(), value.toLatin1().toStdString());
-  if (!st.ok()) window_.Status().ShowNote(Tr(text::kCannotSetValue).arg(Latin1(st.error().message)));
+  const Status st = debug_.Core().SetValue(ScriptBytesOf(window_.Editor(), name), ScriptBytesOf(window_.Editor(), value));
+  if (!st.ok()) window_.Status().ShowNote(Tr(text::kCannotSetValue).arg(ToQt(st.error().message)));
   // Shown as the variable now holds it, changed or not.
   before_[name] = QString();
   emit debug_.changedWhilePaused();

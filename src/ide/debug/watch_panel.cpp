@@ -7,7 +7,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/qt_text.h"
 #include "ide/debug/debug_session.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 
@@ -15,13 +18,12 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromUtf8(s); }
 const QString kSettingsKey = QStringLiteral("debug/watches");
 
 }  // namespace
 
 WatchPanel::WatchPanel(IdeWindow& window, DebugSession& debug)
-    : QObject(&window), debug_(debug), dock_(new QDockWidget(Tr(text::kWatchTitle), &window)) {
+    : QObject(&window), window_(window), debug_(debug), dock_(new QDockWidget(Tr(text::kWatchTitle), &window)) {
   auto* box = new QWidget(dock_);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -82,9 +84,9 @@ void WatchPanel::Evaluate() {
     QString shown = Tr(text::kWatchNotPaused);
     if (debug_.IsPaused()) {
       std::string value;
-      const Status st = debug_.Core().Evaluate(e.toLatin1().toStdString(), value);
+      const Status st = debug_.Core().Evaluate(ScriptBytesOf(window_.Editor(), e), value);
       const std::string& said = st.ok() ? value : st.error().message;
-      shown = QString::fromLatin1(said.data(), qsizetype(said.size()));
+      shown = ToQt(said);
     }
     new QTreeWidgetItem(tree_, {e, shown});
   }

@@ -34,6 +34,7 @@ class WatchPanel final : public QObject {
   void Evaluate();
   void Remember() const;
 
+  IdeWindow& window_;
   DebugSession& debug_;
   QDockWidget* dock_;
   QLineEdit* entry_;

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/text_encoding.h"
+
 namespace oz::ide {
 
 struct Document {
@@ -15,6 +17,12 @@ struct Document {
   QString path;          // absolute; empty for a text with no file ("*New")
   bool loaded = false;   // read from or written to its file ("Load: 1")
   QByteArray onDisk;     // the file's bytes as this IDE last read or wrote them
+  // How its bytes are read: UTF-8 when they are valid UTF-8 (and for a new
+  // text), else Latin-1.  Saving writes the bytes back as they are.
+  TextEncoding encoding = TextEncoding::Utf8;
+  // The user would not have this Latin-1 text turned into UTF-8 for a
+  // character Latin-1 lacks: not asked again.
+  bool keepLatin1 = false;
   // Kept while the document is not shown: where the user was, and the text
   // itself when it has changes (for the recovery copies).
   bool modified = false;

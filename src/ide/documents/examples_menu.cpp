@@ -19,7 +19,7 @@ std::vector<Example> ListExamples(const QString& folder) {
   for (const QString& name : dir.entryList({QStringLiteral("*.obx")}, QDir::Files, QDir::Name)) {
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::ReadOnly)) continue;
-    QString first = QString::fromLatin1(f.readLine()).trimmed();
+    QString first = QString::fromUtf8(f.readLine()).trimmed();
     if (first.startsWith(QLatin1Char('\''))) first = first.mid(1).trimmed();
     const qsizetype colon = first.indexOf(QLatin1Char(':'));
     if (colon > 0) first = first.left(colon);

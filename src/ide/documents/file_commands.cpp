@@ -15,9 +15,6 @@
 
 namespace oz::ide {
 
-namespace {
-QString Tr(const char* s) { return QString::fromLatin1(s); }
-}  // namespace
 
 FileCommands::FileCommands(Session& session, FileTabs& tabs) : s_(session), tabs_(tabs) {
   IdeWindow& w = s_.window;

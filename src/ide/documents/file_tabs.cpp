@@ -11,9 +11,6 @@
 
 namespace oz::ide {
 
-namespace {
-QString Tr(const char* s) { return QString::fromLatin1(s); }
-}  // namespace
 
 FileTabs::FileTabs(Session& session) : s_(session) {
   QTabBar& tabs = s_.window.FileTabs();

@@ -45,7 +45,7 @@ void ReopenFiles(Session& s) {
   int show = -1;
   for (qsizetype k = 0; k < files.size(); ++k) {
     if (!QFileInfo(files[k]).isFile()) {
-      gone << QString::fromLatin1(text::kNotReopened).arg(files[k]);
+      gone << Tr(text::kNotReopened).arg(files[k]);
       continue;
     }
     if (!s.OpenFile(files[k])) continue;

@@ -42,8 +42,8 @@ void RecentFiles::Pick(const QString& path) {
     QStringList paths = Paths();
     paths.removeAll(path);
     Store(paths);
-    s_.prompts.Warn(&s_.window, QString::fromLatin1(text::kOpenRecentTitle),
-                    QString::fromLatin1(text::kRecentGone).arg(QDir::toNativeSeparators(path)));
+    s_.prompts.Warn(&s_.window, Tr(text::kOpenRecentTitle),
+                    Tr(text::kRecentGone).arg(QDir::toNativeSeparators(path)));
     return;
   }
   files_.OpenPath(path);

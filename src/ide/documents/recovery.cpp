@@ -21,7 +21,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
   QSaveFile f(path);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
+#include "gui/qt_text.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
@@ -21,24 +22,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
-
-// Whether the bytes hold multi-byte UTF-8 sequences and nothing that is not
-// UTF-8: text written by an editor that saves UTF-8.
-bool LooksLikeUtf8(const QByteArray& bytes) {
-  bool multi = false;
-  for (qsizetype i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    int follow = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (follow < 0 || (follow == 1 && c < 0xC2)) return false;
-    if (i + follow >= bytes.size() && follow > 0) return false;
-    for (int k = 1; k <= follow; ++k)
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    multi |= follow > 0;
-    i += follow + 1;
-  }
-  return multi;
-}
 
 // The same file on disk, whatever path led to it.
 QString SameFileKey(const QString& path) {
@@ -57,6 +40,7 @@ Session::Session(IdeWindow& w, Prompts& p, ScriptRunner& r) : window(w), prompts
   first->text = window.Editor().document();
   docs_.push_back(std::move(first));
   connect(&window.Editor(), &QsciScintilla::modificationChanged, this, [this] { emit labelsChanged(); });
+  ApplyEncoding();
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &Session::FileChanged);
 }
 
@@ -135,8 +119,7 @@ void Session::ShowDocument(int index) {
     // given back here, so that each document is freed when it is closed.
     if (Cur().putAway)
       ed.SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, ed.SendScintillaPtrResult(Sci::SCI_GETDOCPOINTER));
-    // A new document takes the editor's byte-for-byte way of holding text.
-    ed.setUtf8(false);
+    ApplyEncoding();
     const Document& d = Cur();
     ed.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(d.anchor), d.caret);
     ed.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(d.firstLine));
@@ -216,12 +199,53 @@ bool Session::ShowsEmptyNew() const {
   return Doc(current_).path.isEmpty() && !window.Editor().isModified() && window.Editor().length() == 0;
 }
 
+void Session::ApplyEncoding() {
+  const TextEncoding e = Cur().encoding;
+  window.Editor().setUtf8(e == TextEncoding::Utf8);
+  window.Status().SetPart(3, QString::fromLatin1(EncodingName(e)));
+  emit encodingChanged(e);
+}
+
+bool Session::ConvertTo(TextEncoding to) {
+  QsciScintilla& ed = window.Editor();
+  const TextEncoding from = Cur().encoding;
+  if (from == to) return true;
+  const QByteArray bytes = EditorBytes(ed);
+  auto decode = [from](const QByteArray& b) {
+    return from == TextEncoding::Utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b);
+  };
+  bool lost = false;
+  const std::string converted = FromQt(decode(bytes), to, &lost);
+  if (lost) return false;
+  // Where the caret and anchor stand, counted in characters.
+  auto characters = [&](long position) { return decode(bytes.left(qsizetype(position))).size(); };
+  const long caret = ed.SendScintilla(Sci::SCI_GETCURRENTPOS), anchor = ed.SendScintilla(Sci::SCI_GETANCHOR);
+  const qsizetype caretChars = characters(caret), anchorChars = characters(anchor);
+  const long firstLine = ed.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+  const QString all = decode(bytes);
+  auto position = [&](qsizetype chars) {
+    return static_cast<unsigned long>(FromQt(all.left(chars), to).size());
+  };
+  Cur().encoding = to;
+  ApplyEncoding();
+  SetEditorBytes(ed, QByteArray(converted.data(), qsizetype(converted.size())));
+  ed.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+  ed.setModified(true);
+  ed.SendScintilla(Sci::SCI_SETSEL, position(anchorChars), long(position(caretChars)));
+  ed.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(firstLine));
+  CopyEditorToRunBuffer();
+  emit textReplaced();
+  return true;
+}
+
 void Session::PutText(const QByteArray& bytes, bool saved) {
+  Cur().encoding = EncodingOf(std::string_view(bytes.constData(), size_t(bytes.size())));
+  Cur().keepLatin1 = false;
+  ApplyEncoding();
   SetEditorBytes(window.Editor(), bytes);
   if (saved) {
     window.Editor().setModified(false);
     Cur().onDisk = bytes;
-    if (LooksLikeUtf8(bytes)) window.Status().ShowNote(Tr(text::kLooksLikeUtf8).arg(BaseName(CurrentPath())));
   } else {
     window.Editor().setModified(true);
   }
@@ -324,7 +348,7 @@ void Session::EmptyRunBuffer() {
 
 void Session::CopyEditorToRunBuffer() {
   runBytes_ = EditorBytes(window.Editor());
-  window.RunBuffer().setPlainText(QString::fromLatin1(runBytes_));
+  window.RunBuffer().setPlainText(ToQt(std::string_view(runBytes_.constData(), size_t(runBytes_.size()))));
 }
 
 void Session::UpdateCounts() {

@@ -80,6 +80,14 @@ class Session final : public QObject {
   void SetLoaded(bool loaded);
   const QByteArray& RunBytes() const { return runBytes_; }
 
+  // How the current document's bytes are read (document.h).
+  TextEncoding Encoding() const { return Doc(current_).encoding; }
+  Document& Current() { return Cur(); }
+  // Rewrites the current text in `to`, as one change that cannot be undone
+  // (its bytes differ throughout), the caret kept where it was.  False,
+  // with nothing changed, when some character has no form in `to`.
+  bool ConvertTo(TextEncoding to);
+
   // Shared steps.
   void ResetInterpreter();
   void EmptyRunBuffer();
@@ -112,6 +120,8 @@ class Session final : public QObject {
   // The current text was replaced (loaded, reloaded, a copy opened) or
   // saved: what is worked out from it is out of date.
   void textReplaced();
+  // The current document's encoding is another (switched, loaded, converted).
+  void encodingChanged(TextEncoding encoding);
   // A file was opened or saved (for the recent files).
   void fileUsed(const QString& path);
   // Just before a run starts (for the recovery copy).
@@ -119,6 +129,8 @@ class Session final : public QObject {
 
  private:
   Document& Cur() { return *docs_[size_t(current_)]; }
+  // The editor reads the current document in its encoding.
+  void ApplyEncoding();
   // The file's bytes; false, with the reason told, when it cannot be read.
   bool ReadOrWarn(const QString& path, QByteArray& bytes);
   // Whether the text shown is an empty "*New" nobody has touched, which a

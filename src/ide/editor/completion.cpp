@@ -96,7 +96,7 @@ void Completion::CharAdded(int ch) {
                              : e ? e->syntax : QString();
     if (form.isEmpty()) return;
     editor_.SendScintilla(Sci::SCI_AUTOCCANCEL);  // the blank ended the word
-    const QByteArray tip = EditorTextBytes(form);
+    const QByteArray tip = EditorTextBytes(editor_, form);
     const long pos = editor_.SendScintilla(Sci::SCI_GETCURRENTPOS);
     editor_.SendScintilla(Sci::SCI_CALLTIPSHOW, static_cast<unsigned long>(pos), tip.constData());
     return;
@@ -108,7 +108,7 @@ void Completion::CharAdded(int ch) {
   if (prefix.size() < kMinimumTyped || editor_.isListActive()) return;
   const QStringList offered = Candidates(prefix);
   if (offered.isEmpty() || (offered.size() == 1 && offered[0] == prefix)) return;
-  const QByteArray list = EditorTextBytes(offered.join(QLatin1Char(' ')));
+  const QByteArray list = EditorTextBytes(editor_, offered.join(QLatin1Char(' ')));
   editor_.SendScintilla(Sci::SCI_AUTOCSHOW, static_cast<unsigned long>(prefix.size()), list.constData());
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/text.h"
 #include "check/outline.h"
+#include "gui/qt_text.h"
 #include "ide/documents/session.h"
 #include "ide/editor/editor_look.h"
 #include "ide/editor/editor_marks.h"
@@ -27,7 +28,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 QString CaretName(const ScriptEditor& ed) { return ed.NameAt(ed.SendScintilla(Sci::SCI_GETCURRENTPOS)); }
 
@@ -68,8 +68,8 @@ bool Definitions::GoToDefinition() { return GoToDefinitionOf(CaretName(s_.window
 bool Definitions::GoToDefinitionOf(const QString& name) {
   const QByteArray script = EditorBytes(s_.window.Editor());
   const ScriptOutline outline(std::string_view(script.constData(), size_t(script.size())));
-  const QByteArray word = name.toLatin1();
-  const OutlineEntry* at = DefinitionOf(outline.Entries(), std::string_view(word.constData(), size_t(word.size())));
+  const std::string word = ScriptBytesOf(s_.window.Editor(), name);
+  const OutlineEntry* at = DefinitionOf(outline.Entries(), word);
   if (!at) {
     s_.window.Status().ShowNote(Tr(text::kNoDefinition).arg(name));
     return false;
@@ -84,17 +84,18 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
   std::vector<int> lines;
   if (name.isEmpty()) return lines;
   ScriptEditor& ed = s_.window.Editor();
-  const QByteArray wanted = name.toLatin1();
-  const std::string_view word(wanted.constData(), size_t(wanted.size()));
+  const std::string wanted = ScriptBytesOf(ed, name);
+  const std::string_view word(wanted);
   const std::string_view base = DeclaredBase(word);
   ed.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kReferenceIndicator));
   ed.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(Sci::SCI_GETLENGTH));
   QStringList report;
   for (int line = 0; line < ed.lines(); ++line) {
-    const QByteArray bytes = ed.text(line).toLatin1();
-    std::string_view text(bytes.constData(), size_t(bytes.size()));
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
     const long start = ed.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = ed.SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    QByteArray bytes = ed.bytes(int(start), int(end));
+    bytes.truncate(qsizetype(end - start));  // bytes() adds a terminating NUL
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
     bool found = false, quoted = false;
     for (size_t i = 0; i < text.size();) {
       const char c = text[i];
@@ -117,7 +118,7 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
     }
     if (!found) continue;
     lines.push_back(line);
-    report << Tr(text::kReferenceLine).arg(line + 1).arg(QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed());
+    report << Tr(text::kReferenceLine).arg(line + 1).arg(ToQt(text).trimmed());
   }
   report.prepend(Tr(text::kReferencesTo).arg(name).arg(lines.size()));
   s_.window.SetOutput(report.join(QLatin1Char('\n')), IdeWindow::Tone::Quiet);

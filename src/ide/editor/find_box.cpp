@@ -12,13 +12,13 @@
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/prompts.h"
 #include "ide/documents/session.h"
 
 namespace oz::ide {
 
 namespace {
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 QCheckBox* Check(QWidget* parent, const char* label, const char* name, int x, int y) {
   auto* box = new QCheckBox(Tr(label), parent);
@@ -88,8 +88,8 @@ bool FindBox::Find() {
   ed.SendScintilla(Sci::SCI_SETANCHOR, static_cast<unsigned long>(start));
   ed.SendScintilla(Sci::SCI_SETCURRENTPOS, static_cast<unsigned long>(start));
   ed.SendScintilla(Sci::SCI_SEARCHANCHOR);
-  // The search text as the editor holds text: one byte a character.
-  const QByteArray needle = edit_->text().toLatin1();
+  // The search text as the editor holds text.
+  const QByteArray needle = EditorTextBytes(ed, edit_->text());
   const long found = ed.SendScintilla(forward ? Sci::SCI_SEARCHNEXT : Sci::SCI_SEARCHPREV,
                                       static_cast<unsigned long>(Flags()), needle.constData());
   if (found >= 0) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "check/lint.h"
+#include "gui/qt_text.h"
 #include "ide/editor/editor_look.h"
 #include "ide/editor/script_editor.h"
 #include "ide/editor/script_text.h"
@@ -55,7 +56,7 @@ void LintMarks::CheckNow() {
     for (const LintWarning& w : Lint(std::string_view(check->text.constData(), size_t(check->text.size())))) {
       QString& texts = check->warnings[w.line - 1];
       if (!texts.isEmpty()) texts += QLatin1Char('\n');
-      texts += QString::fromLatin1(w.text.data(), qsizetype(w.text.size()));
+      texts += ToQt(w.text);
     }
   });
   connect(worker_, &QThread::finished, this, [this, check] {

@@ -26,8 +26,8 @@ void AttachNavigation(Session& s, FindBox& find) {
     int line = 0, index = 0;
     editor.getCursorPosition(&line, &index);
     const int lines = editor.lines();
-    const int chosen = s.prompts.AskNumber(&w, QString::fromLatin1(text::kGoToLineTitle),
-                                           QString::fromLatin1(text::kGoToLineLabel).arg(lines), line + 1, lines);
+    const int chosen = s.prompts.AskNumber(&w, Tr(text::kGoToLineTitle),
+                                           Tr(text::kGoToLineLabel).arg(lines), line + 1, lines);
     if (chosen < 1) return;
     editor.setCursorPosition(qMin(chosen, lines) - 1, 0);
     editor.ensureLineVisible(chosen - 1);

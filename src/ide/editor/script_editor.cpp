@@ -31,10 +31,10 @@ QString ScriptEditor::FirstWithoutByte(const QString& text) {
 }
 
 bool ScriptEditor::Refuse(const QString& text) const {
+  if (isUtf8()) return false;
   const QString c = FirstWithoutByte(text);
   if (c.isEmpty()) return false;
-  if (refused) refused(c);
-  return true;
+  return !(beyondLatin1 && beyondLatin1(c));
 }
 
 bool ScriptEditor::TypedWordIsTheChoice() {

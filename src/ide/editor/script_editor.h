@@ -1,7 +1,8 @@
-// The code editor: QScintilla holding the script's bytes, one character
-// each.  A character with no single-byte form (€, ł, an emoji) can never be
-// stored in a script file, so it is refused where it is typed, pasted or
-// dropped, with a note saying why, instead of turning into "?" later.
+// The code editor: QScintilla holding the script's bytes, read as UTF-8 or,
+// for an old single-byte script, as Latin-1.  A character Latin-1 has no
+// byte for (€, ł, an emoji) is stopped where it is typed, pasted or dropped
+// into a Latin-1 text, and the IDE decides (convert the text or refuse),
+// instead of the character turning into "?" on the way in.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -17,15 +18,17 @@ class ScriptEditor final : public QsciScintilla {
  public:
   explicit ScriptEditor(QWidget* parent = nullptr);
 
-  // Told each refused text, with the first character that has no byte.
-  std::function<void(const QString& character)> refused;
+  // Asked when text with a character Latin-1 lacks comes into a Latin-1
+  // text, with that character: true once the text can take it (it is UTF-8
+  // now), false to refuse it.  Without an answer it is refused.
+  std::function<bool(const QString& character)> beyondLatin1;
 
   // Times out once typing has paused: what is worked out from the whole
   // text (the checker's marks, the names completion offers) is done then,
   // off the typing path.
   const QTimer& TypingPause() const { return typingPause_; }
 
-  // The first character of `text` with no single-byte form; empty if none.
+  // The first character of `text` with no Latin-1 form; empty if none.
   static QString FirstWithoutByte(const QString& text);
 
   // The name (letters, digits, "_", "$", "@" and ".") around `position`;
@@ -43,6 +46,7 @@ class ScriptEditor final : public QsciScintilla {
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
  private:
+  // Whether `text` must not come in.
   bool Refuse(const QString& text) const;
   // Whether the completion list is open on the word already typed in full.
   bool TypedWordIsTheChoice();

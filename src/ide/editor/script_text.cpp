@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "gui/qt_text.h"
 #include "ide/ide_texts.h"
 #include "interp/program.h"
 
@@ -22,43 +23,18 @@ void SetEditorBytes(QsciScintilla& editor, const QByteArray& bytes) {
   editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, bytes.constData());
 }
 
-QByteArray EditorTextBytes(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.unicode() <= 0xFF) {
-      out += char(c.unicode());
-      continue;
-    }
-    // Typographic dashes and quotes have plain forms of their own.
-    const char16_t u = c.unicode();
-    if (u >= 0x2010 && u <= 0x2015) {
-      out += '-';
-      continue;
-    }
-    if (u == 0x2018 || u == 0x2019 || u == 0x201C || u == 0x201D) {
-      out += u < 0x201C ? '\'' : '"';
-      continue;
-    }
-    // A pair of surrogates is one character.
-    const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString spelled = text.mid(i, length).normalized(QString::NormalizationForm_KD);
-    i += length - 1;
-    bool any = false;
-    for (QChar part : spelled)
-      if (part.unicode() <= 0xFF && !part.isMark()) {
-        out += char(part.unicode());
-        any = true;
-      }
-    if (!any) out += '?';
-  }
-  return out;
+std::string ScriptBytesOf(const QsciScintilla& editor, const QString& text) {
+  return FromQt(text, editor.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Latin1);
+}
+
+QByteArray EditorTextBytes(const QsciScintilla& editor, const QString& text) {
+  const std::string bytes = ScriptBytesOf(editor, text);
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 bool ReadScriptFile(const QString& path, QByteArray& bytes, QString& error) {
   if (QFileInfo(path).isDir()) {
-    error = QString::fromLatin1(text::kIsAFolder);
+    error = Tr(text::kIsAFolder);
     return false;
   }
   QFile file(path);
@@ -75,7 +51,7 @@ bool ReadScriptFile(const QString& path, QByteArray& bytes, QString& error) {
   }
   if (size_t(bytes.size()) > kScriptByteLimit) {
     bytes.clear();
-    error = QString::fromLatin1(text::kTooLargeForAScript).arg(kScriptByteLimit >> 20);
+    error = Tr(text::kTooLargeForAScript).arg(kScriptByteLimit >> 20);
     return false;
   }
   return true;

@@ -22,7 +22,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 constexpr int kWordRole = Qt::UserRole;
 // The links that open an entry's example: "example:WORD".

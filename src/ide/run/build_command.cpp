@@ -19,7 +19,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 // Why the program must not be written at `program`; empty when it may.  A
 // build never replaces a script, a text open in the IDE or anything that

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "base/messages.h"
+#include "gui/qt_text.h"
 #include "check/lint.h"
 #include "ide/editor/editor_look.h"
 #include "ide/ide_commands.h"
@@ -20,7 +21,6 @@ namespace oz::ide {
 
 namespace {
 
-QString Tr(const char* s) { return QString::fromLatin1(s); }
 
 using Tone = IdeWindow::Tone;
 
@@ -85,11 +85,11 @@ void RunCommands::Stop() {
 
 void RunCommands::ShowError(std::string_view message, int line) {
   QString report =
-      QString::fromLatin1(message.data(), qsizetype(message.size())) + Tr(text::kLineSuffix) + QString::number(line);
+      ToQt(message) + Tr(text::kLineSuffix) + QString::number(line);
   // Where one of the language's traps explains the report, it says so below.
   const QByteArray& script = s_.RunBytes();
   const std::string hint = HintFor(std::string_view(script.constData(), size_t(script.size())), line, message);
-  if (!hint.empty()) report += QLatin1Char('\n') + QString::fromLatin1(msg::Format(msg::kHint, hint).c_str());
+  if (!hint.empty()) report += QLatin1Char('\n') + ToQt(msg::Format(msg::kHint, hint));
   ShowEnd(report);
   MarkLine(line - 1);
 }
@@ -102,7 +102,7 @@ void RunCommands::ShowEnd(QString report) {
 
 void RunCommands::ShowStoppedAt(int line, std::string_view reason) {
   QString report = Tr(text::kStoppedAtLine).arg(line);
-  if (!reason.empty()) report += QLatin1Char('\n') + QString::fromLatin1(reason.data(), qsizetype(reason.size()));
+  if (!reason.empty()) report += QLatin1Char('\n') + ToQt(reason);
   ShowEnd(report);
   MarkLine(line - 1);
 }
@@ -112,7 +112,7 @@ void RunCommands::ShowNote(std::string_view text) {
   IdeWindow& w = s_.window;
   if (!w.MenuAction(menu::RunNotes)->isChecked()) return;
   const QString said = w.OutputBox().toPlainText();
-  const QString note = QString::fromLatin1(msg::Format(msg::kNote, text).c_str());
+  const QString note = ToQt(msg::Format(msg::kNote, text));
   notes_ << note;
   w.SetOutput(said.isEmpty() ? note : said + QLatin1Char('\n') + note, w.OutputTone());
 }
