@@ -158,8 +158,8 @@ TEST_F(IdeFixture, MenuBarTitlesItemsAndNumbers) {
       EXPECT_EQ(items[qsizetype(i)]->property("commandSpace").toString(), "menu");
       EXPECT_EQ(items[qsizetype(i)]->property("commandNumber").toInt(), number);
       // Open Recent is greyed while there is nothing to list, Step Back
-      // while no run is paused.
-      EXPECT_EQ(items[qsizetype(i)]->isEnabled(), number != 102 && number != 120);
+      // while no run is paused, Convert to UTF-8 while the text is UTF-8.
+      EXPECT_EQ(items[qsizetype(i)]->isEnabled(), number != 102 && number != 120 && number != 122);
     }
   }
 }
