@@ -191,11 +191,31 @@ void ScriptControls::Create(const ControlRequest& r) {
   controls_[r.id] = Control{r.kind, w};
 }
 
+QVariant ScriptControls::Bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
+
+QListWidgetItem* ScriptControls::ListItem(std::string_view text) {
+  auto* item = new QListWidgetItem(ToQt(text));
+  item->setData(kBytesRole, Bytes(text));
+  return item;
+}
+
+std::string ScriptControls::Read(const QString& shown, const QVariant& set) const {
+  // Text the script set and the user left as it was reads back as the very
+  // bytes it was set with, whatever the encodings make of them.
+  if (set.typeId() == QMetaType::QByteArray) {
+    const QByteArray bytes = set.toByteArray();
+    const std::string_view view(bytes.constData(), size_t(bytes.size()));
+    if (ToQt(view) == shown) return std::string(view);
+  }
+  return hooks_.toScript(shown);
+}
+
 void ScriptControls::SetText(int32_t id, std::string_view text) {
   QWidget* w = Widget(id);
   if (!w) return;
   quiet_ = true;
   const QString t = ToQt(text);
+  w->setProperty(kScriptBytes, QByteArray(text.data(), qsizetype(text.size())));
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
   else if (auto* r = qobject_cast<QTextEdit*>(w)) r->setPlainText(t);
@@ -220,13 +240,13 @@ std::optional<std::string> ScriptControls::Text(int32_t id) const {
   else if (auto* li = qobject_cast<QListWidget*>(w)) t = li->currentItem() ? li->currentItem()->text() : QString();
   // Lines end as the platform's edit controls give them.
   t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return hooks_.toScript(t);
+  return Read(t, w->property(kScriptBytes));
 }
 
 void ScriptControls::AddItem(int32_t id, std::string_view text) {
   quiet_ = true;
-  if (auto* l = qobject_cast<QListWidget*>(Widget(id))) l->addItem(ToQt(text));
-  else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) c->addItem(ToQt(text));
+  if (auto* l = qobject_cast<QListWidget*>(Widget(id))) l->addItem(ListItem(text));
+  else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) c->addItem(ToQt(text), Bytes(text));
   quiet_ = false;
 }
 
@@ -234,9 +254,9 @@ void ScriptControls::InsertItem(int32_t id, int32_t index, std::string_view text
   quiet_ = true;
   // -1 (or past the end) adds at the end, as the platform does.
   if (auto* l = qobject_cast<QListWidget*>(Widget(id))) {
-    l->insertItem(index < 0 || index > l->count() ? l->count() : index, ToQt(text));
+    l->insertItem(index < 0 || index > l->count() ? l->count() : index, ListItem(text));
   } else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) {
-    c->insertItem(index < 0 || index > c->count() ? c->count() : index, ToQt(text));
+    c->insertItem(index < 0 || index > c->count() ? c->count() : index, ToQt(text), Bytes(text));
   }
   quiet_ = false;
 }
@@ -253,9 +273,9 @@ void ScriptControls::DeleteItem(int32_t id, int32_t index) {
 
 std::string ScriptControls::Item(int32_t id, int32_t index) const {
   if (auto* l = qobject_cast<QListWidget*>(Widget(id))) {
-    if (index >= 0 && index < l->count()) return hooks_.toScript(l->item(index)->text());
+    if (index >= 0 && index < l->count()) return Read(l->item(index)->text(), l->item(index)->data(kBytesRole));
   } else if (auto* c = qobject_cast<QComboBox*>(Widget(id))) {
-    if (index >= 0 && index < c->count()) return hooks_.toScript(c->itemText(index));
+    if (index >= 0 && index < c->count()) return Read(c->itemText(index), c->itemData(index, kBytesRole));
   }
   return {};
 }
@@ -377,8 +397,12 @@ void ScriptControls::AddColumn(int32_t id, int32_t column, std::string_view head
   header->setText(at, ToQt(heading));
   for (int row = 0; row < v->topLevelItemCount(); ++row) {
     QTreeWidgetItem* item = v->topLevelItem(row);
-    for (int c = count; c > at; --c) item->setText(c, item->text(c - 1));
+    for (int c = count; c > at; --c) {
+      item->setText(c, item->text(c - 1));
+      item->setData(c, kBytesRole, item->data(c - 1, kBytesRole));
+    }
     item->setText(at, QString());
+    item->setData(at, kBytesRole, QVariant());
   }
 }
 
@@ -387,6 +411,7 @@ void ScriptControls::AddRow(int32_t id, int32_t row, std::string_view text) {
   if (!v) return;
   auto* item = new QTreeWidgetItem;
   item->setText(0, ToQt(text));
+  item->setData(0, kBytesRole, Bytes(text));
   quiet_ = true;
   v->insertTopLevelItem(row < 0 || row > v->topLevelItemCount() ? v->topLevelItemCount() : row, item);
   quiet_ = false;
@@ -395,14 +420,17 @@ void ScriptControls::AddRow(int32_t id, int32_t row, std::string_view text) {
 void ScriptControls::SetCell(int32_t id, int32_t row, int32_t column, std::string_view text) {
   QTreeWidget* v = View(Widget(id));
   if (!v || column < 0) return;
-  if (QTreeWidgetItem* item = v->topLevelItem(row)) item->setText(column, ToQt(text));
+  if (QTreeWidgetItem* item = v->topLevelItem(row)) {
+    item->setText(column, ToQt(text));
+    item->setData(column, kBytesRole, Bytes(text));
+  }
 }
 
 std::optional<std::string> ScriptControls::Cell(int32_t id, int32_t row, int32_t column) const {
   QTreeWidget* v = View(Widget(id));
   if (!v) return Exists(id) ? std::optional<std::string>(std::string()) : std::nullopt;
   const QTreeWidgetItem* item = v->topLevelItem(row);
-  return item && column >= 0 ? hooks_.toScript(item->text(column)) : std::string();
+  return item && column >= 0 ? Read(item->text(column), item->data(column, kBytesRole)) : std::string();
 }
 
 std::optional<int32_t> ScriptControls::SelectedRow(int32_t id) const {

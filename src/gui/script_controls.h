@@ -15,6 +15,8 @@
 #include "interp/controls_host.h"
 #include "interp/scrolling.h"
 
+class QListWidgetItem;
+
 namespace oz {
 
 // A font as scripts ask for one (MAINFONT, CONTROLFONT), on `w`'s screen.
@@ -75,6 +77,15 @@ class ScriptControls final : public ControlsHost {
                bool underline) override;
 
  private:
+  // Where a control or an item keeps the bytes the script gave it.
+  static constexpr const char* kScriptBytes = "ozScriptBytes";
+  static constexpr int kBytesRole = Qt::UserRole + 1;
+  static QVariant Bytes(std::string_view text);
+  static QListWidgetItem* ListItem(std::string_view text);
+  // What the script reads from a control or item that shows `shown` and
+  // was last set by the script with `set` (null if never).
+  std::string Read(const QString& shown, const QVariant& set) const;
+
   struct Control {
     ControlKind kind;
     QPointer<QWidget> widget;
