@@ -79,7 +79,7 @@ class ScriptControls final : public ControlsHost {
  private:
   // Where a control or an item keeps the bytes the script gave it.
   static constexpr const char* kScriptBytes = "ozScriptBytes";
-  static constexpr int kBytesRole = Qt::UserRole + 1;
+  static constexpr int kBytesRole = Qt::UserRole;
   static QVariant Bytes(std::string_view text);
   static QListWidgetItem* ListItem(std::string_view text);
   // What the script reads from a control or item that shows `shown` and

@@ -15,7 +15,7 @@
 namespace oz::test {
 
 struct GuiRun {
-  std::vector<std::string> errors, printed, boxes;
+  std::vector<std::string> errors, printed, boxes, notes;
   // What the runner would write, in order: PRINT texts and message boxes.
   std::vector<std::string> output;
   // The variables as they were when the user's close began, as the runner
@@ -52,6 +52,7 @@ struct GuiRun {
       printed.emplace_back(text);
       output.emplace_back(text);
     };
+    o.note = [this](std::string_view text) { notes.emplace_back(text); };
     o.beforeUserClose = [this] { dumpAtClose = interp.vars().Dump(); };
     return o;
   }
