@@ -40,6 +40,7 @@
 #include "ide/documents/session.h"
 #include "ide/status_bar.h"
 #include "ide/sub_panel.h"
+#include "ozrun_process.h"
 #include "popup_picker.h"
 #include "scratch_files.h"
 #include "scripted_prompts.h"
@@ -138,6 +139,35 @@ TEST_F(Work, EveryByteAndLineEndOpensSavesAndReopensAsItWas) {
     EXPECT_EQ(Read(out), c.bytes);
     ASSERT_TRUE(ide.OpenPath(out));
     EXPECT_EQ(Text(), c.bytes);
+  }
+}
+
+// The same script gives the same bytes from the IDE and from ozrun, in
+// either encoding: what it writes, what it reads back from its controls.
+TEST_F(Work, TheIdeAndOzrunRunAScriptToTheSameBytes) {
+  for (const QByteArray& comment : {QByteArray("' UTF-8"), QByteArray("' Latin-1: caf\xE9")}) {
+    SCOPED_TRACE(comment.toStdString());
+    const QString out = dir.filePath("out.txt");
+    const QByteArray script = comment + "\r\n"
+        "WIN 0 0 300 200 WS_CAPTION \"Gr\xC3\xBC\xC3\x9F" "e \xE4\xB8\x96\xE7\x95\x8C\"\r\n"
+        "DEFSTR s t u\r\nDEFFILE f\r\n"
+        "WCONTROL WEDITBOX 0 0 100 20 CLASSIC 100\r\nWCONTROL WLISTBOX 0 30 100 60 LSTANDARD 101\r\n"
+        "SETTEXT 100 \"\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xD0\x9F\xD1\x80\xD0\xB8\"\r\ns = GETTEXT 100\r\n"
+        "ADDSTRING 101 \"\xF0\x9F\x98\x80 \xE9t\xE9\"\r\nGETSTRING 101 0 t\r\nu = s + t\r\n"
+        "OPENFILE f <WRITE> \"" + out.toUtf8() + "\"\r\nWRITEFILE f u\r\nCLOSEFILE f\r\n";
+    const QString path = Write("same.obx", script);
+    const oz::test::OzrunResult r = oz::test::RunOzrunIn(dir.path(), {QStringLiteral("--headless"), path});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, QByteArray());
+    const QByteArray fromOzrun = Read(out);
+    QFile::remove(out);
+    ASSERT_TRUE(ide.OpenPath(path));
+    w.MenuAction(8)->trigger();
+    EXPECT_EQ(Read(out), fromOzrun);
+    EXPECT_EQ(fromOzrun, "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xD0\x9F\xD1\x80\xD0\xB8\xF0\x9F\x98\x80 \xE9t\xE9\r\n");
+    ASSERT_NE(ide.Runner().Window(), nullptr);
+    EXPECT_EQ(ide.Runner().Window()->windowTitle(), QStringLiteral("Gr\u00FC\u00DFe \u4E16\u754C"));
+    w.MenuAction(100)->trigger();  // Stop
   }
 }
 
