@@ -13,11 +13,13 @@ namespace oz {
 namespace {
 
 // Qt's notes about its own set-up (a missing XDG_RUNTIME_DIR, which it then
-// makes up; the offscreen platform's lack of size hints) are not the
-// script's business; real warnings still show.
+// makes up; the offscreen platform's lack of size hints; a font that lacks
+// the shaping tables of a writing system the text uses, where another font
+// is asked instead) are not the script's business; real warnings still show.
 void QuietQtSetupNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (message.startsWith(QLatin1String("QStandardPaths:")) || message.contains(QLatin1String("propagateSizeHints")))
+  if (message.startsWith(QLatin1String("QStandardPaths:")) || message.contains(QLatin1String("propagateSizeHints")) ||
+      message.contains(QLatin1String("OpenType support missing")))
     return;
   std::cerr << message.toLocal8Bit().constData() << '\n';
 }

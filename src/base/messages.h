@@ -263,8 +263,6 @@ inline constexpr std::string_view kLintControlStyle =
     "'{}' is no style of {} (written exactly, in capitals): no control is made, and nothing says so";
 inline constexpr std::string_view kLintCommentAfterCommand =
     "a comment after a command is read as one of its words: put the comment on a line of its own";
-inline constexpr std::string_view kLintUtf8 =
-    "this line holds UTF-8 text: the window shows '{}' as {} characters; save the script as Latin-1 (ISO 8859-1)";
 inline constexpr std::string_view kLintTooFewWords =
     "{} takes {} words after it ({}); this line gives {}, so the run stops here";
 inline constexpr std::string_view kLintUnbalanced = "the run stops before its first line with \"{}\"; {}";

@@ -53,23 +53,6 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-// The first UTF-8 sequence of more than one byte in a line.
-std::optional<std::string_view> FirstUtf8(std::string_view line) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    if (lead < 0xC2 || lead > 0xF4) continue;
-    const size_t follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (i + follow >= line.size()) continue;
-    bool all = true;
-    for (size_t k = 1; k <= follow; ++k) {
-      const auto c = static_cast<unsigned char>(line[i + k]);
-      all = all && c >= 0x80 && c <= 0xBF;
-    }
-    if (all) return line.substr(i, follow + 1);
-  }
-  return std::nullopt;
-}
-
 // A blank and an apostrophe outside quotes: a comment where a word goes.
 bool HasTrailingComment(std::string_view text) {
   bool quoted = false;
@@ -244,7 +227,6 @@ class Checker {
     const Statement& st = Line(i);
     if (st.text.empty() || st.text[0] == '\'') return;
     const std::string_view raw = program_.Raw(i);
-    if (auto utf8 = FirstUtf8(raw)) Warn(i, msg::kLintUtf8, *utf8, std::to_string(utf8->size()));
 
     const std::string word = Upper(st.words[0]);
     if ((word == "LABEL" || word == "SUB") && st.words[0] == word && !raw.empty() && raw[0] == ' ')

@@ -99,9 +99,6 @@ const Trap kTraps[] = {
      "'sys_type' is no style of WBUTTON (written exactly, in capitals): no control is made, and nothing says so"},
     {"a comment after a command", "DEFNUM x\nx = 1 ' one\n", 2,
      "a comment after a command is read as one of its words: put the comment on a line of its own"},
-    {"UTF-8 text", "WIN 0 0 100 100 WS_CAPTION \"x\"\nPRINT 1 1 \"caf\xC3\xA9\"\n", 2,
-     "this line holds UTF-8 text: the window shows '\xC3\xA9' as 2 characters; save the script as Latin-1 (ISO "
-     "8859-1)"},
     {"a FILEDIALOG title with a blank", "DEFSTR p\nFILEDIALOG p \"Open a text\" 1 \"Texts|*.txt||\" txt\n", 2,
      "FILEDIALOG reads each word by its place, and the blank in \"Open a text\" makes two words of it: the words "
      "after it are read as the wrong ones; put the text in a string variable and give the variable's name"},
