@@ -112,7 +112,7 @@ oz::test::OzrunResult RunUnderOzrun(const QString& sample) {
   EXPECT_TRUE(dir.isValid());
   QFile script(dir.filePath(QStringLiteral("example.obx")));
   EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(sample.toLatin1());
+  script.write(sample.toUtf8());
   script.close();
   return oz::test::RunOzrunIn(dir.path(),
                               {QStringLiteral("--headless"), QStringLiteral("--dump-vars"), QStringLiteral("example.obx")},
@@ -123,7 +123,7 @@ oz::test::OzrunResult RunUnderOzrun(const QString& sample) {
 // it stops with ("' reports Error..."); without a report it must end clean.
 void ExpectItDoesWhatItSays(const QString& sample) {
   const oz::test::OzrunResult r = RunUnderOzrun(sample);
-  const QString out = QString::fromLatin1(r.out), err = QString::fromLatin1(r.err);
+  const QString out = QString::fromUtf8(r.out), err = QString::fromUtf8(r.err);
   static const QRegularExpression gives(QStringLiteral("^' gives (.*)$"), QRegularExpression::MultilineOption);
   static const QRegularExpression reports(QStringLiteral("^' reports (.*)$"), QRegularExpression::MultilineOption);
   const QRegularExpressionMatch report = reports.match(sample);
