@@ -56,7 +56,7 @@ bool HasDisplay() {
 
 bool IsFolder(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
+  return std::filesystem::is_directory(oz::platform::FilePath(path), ec);
 }
 
 // Why `program` must not be written for `script`; empty when it may.  A
@@ -65,14 +65,15 @@ bool IsFolder(const std::string& path) {
 std::string RefusedBuildTarget(const std::string& script, const std::string& program) {
   namespace fs = std::filesystem;
   if (IsFolder(script)) return oz::msg::Format(oz::msg::kScriptIsAFolder, script);
-  std::string extension = fs::path(program).extension().string();
+  const fs::path scriptPath = oz::platform::FilePath(script), programPath = oz::platform::FilePath(program);
+  std::string extension = programPath.extension().string();
   for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".obx") return oz::msg::Format(oz::msg::kBuildTargetIsAScript, program);
   std::error_code ec;
-  const fs::file_status target = fs::symlink_status(program, ec);
+  const fs::file_status target = fs::symlink_status(programPath, ec);
   if (ec || !fs::exists(target)) return {};
-  if (fs::equivalent(script, program, ec)) return oz::msg::Format(oz::msg::kBuildTargetIsTheScript, program);
-  if (!fs::is_regular_file(fs::status(program, ec)) || fs::is_symlink(target))
+  if (fs::equivalent(scriptPath, programPath, ec)) return oz::msg::Format(oz::msg::kBuildTargetIsTheScript, program);
+  if (!fs::is_regular_file(fs::status(programPath, ec)) || fs::is_symlink(target))
     return oz::msg::Format(oz::msg::kBuildTargetNotAFile, program);
   return {};
 }

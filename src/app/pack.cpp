@@ -47,7 +47,7 @@ std::string Seal(std::string_view module, std::string_view script, std::string_v
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::FilePath(path), std::ios::binary);
   if (!in) return false;
   std::ostringstream s;
   s << in.rdbuf();
@@ -98,7 +98,7 @@ Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& 
 }
 
 Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& damage) {
-  std::ifstream in(exePath, std::ios::binary | std::ios::ate);
+  std::ifstream in(platform::FilePath(exePath), std::ios::binary | std::ios::ate);
   if (!in) return Packed::None;
   const auto size = uint64_t(in.tellg());
   std::string head(platform::kExecutableHeadBytes, '\0');
@@ -142,21 +142,22 @@ bool WritePacked(const std::string& runnerPath, const std::string& modulePath, s
   // Written beside the target and renamed over it: a failed build leaves
   // no half program, and an older one stays as it was.
   const std::string temporary = program + ".part";
+  std::error_code ignored;  // a leftover part is not worth a second error
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    std::ofstream out(platform::FilePath(temporary), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
     if (!out) {
-      std::remove(temporary.c_str());
+      std::filesystem::remove(platform::FilePath(temporary), ignored);
       error = "cannot write " + program;
       return false;
     }
   }
   platform::MakeExecutable(temporary);
   std::error_code ec;
-  std::filesystem::rename(temporary, program, ec);
+  std::filesystem::rename(platform::FilePath(temporary), platform::FilePath(program), ec);
   if (ec) {
-    std::remove(temporary.c_str());
+    std::filesystem::remove(platform::FilePath(temporary), ignored);
     error = "cannot write " + program + ": " + ec.message();
     return false;
   }

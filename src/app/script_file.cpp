@@ -4,17 +4,18 @@
 #include <fstream>
 
 #include "base/messages.h"
+#include "base/platform.h"
 #include "interp/program.h"
 
 namespace oz {
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(platform::FilePath(path), ec)) {
     error = msg::Format(msg::kScriptIsAFolder, path);
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::FilePath(path), std::ios::binary);
   if (!in) {
     error = "cannot read " + path;
     return false;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "gui/qt_text.h"
+
 namespace oz::ide {
 
 ScriptRunner::ScriptRunner() : host_(HostOptions()) { host_.Attach(interp_); }
@@ -20,7 +22,7 @@ QtRunHost::Options ScriptRunner::HostOptions() {
   o.windowGone = [this] {
     if (callbacks_.windowGone) callbacks_.windowGone();
   };
-  o.startFolder = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
+  o.startFolder = FileNameBytes(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
   return o;
 }
 
