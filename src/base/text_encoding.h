@@ -1,5 +1,5 @@
 // How a script's text bytes are meant to be read.  Strings stay bytes inside
-// the interpreter (LEN counts bytes); the encoding says only how they are
+// the interpreter (STRLEN counts bytes); the encoding says only how they are
 // shown and how text typed by the user comes back in.  A script that is
 // valid UTF-8 (every pure-ASCII script is) runs in UTF-8; any other runs in
 // the single-byte Latin-1 its bytes were always read as.

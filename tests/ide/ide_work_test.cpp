@@ -674,6 +674,36 @@ TEST_F(Work, FindWithEachFlagCombination) {
   }
 }
 
+TEST_F(Work, FindTextInEitherEncoding) {
+  oz::ide::FindBox& find = ide.Finder();
+  w.ToolAction(23)->trigger();
+  find.FindWord().setChecked(true);
+  find.WholeOnly().setChecked(false);
+  find.MatchOnly().setChecked(false);
+  const struct {
+    QByteArray file;
+    QString wanted;
+    int start;  // byte position of the match, -1 for none
+  } cases[] = {
+      {"s = \"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\"\r\n", QStringLiteral("\u0440\u0438\u0432"), 7},
+      {"s = \"caf\xE9 ...\"\r\n", QStringLiteral("caf\u00E9"), 5},
+      // Latin-1 has no "…": not found, though "..." is there.
+      {"s = \"caf\xE9 ...\"\r\n", QStringLiteral("\u2026"), -1},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted.toStdString());
+    ASSERT_TRUE(ide.OpenPath(Write(QStringLiteral("find%1.obx").arg(++n), c.file)));
+    find.SearchText().setText(c.wanted);
+    ed.SendScintilla(QsciScintillaBase::SCI_SETSEL, 0UL, 0L);
+    prompts.asked.clear();
+    EXPECT_EQ(find.Find(), c.start >= 0);
+    if (c.start >= 0) {
+      EXPECT_EQ(ed.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), c.start);
+    }
+  }
+}
+
 TEST_F(Work, AboutWebPageAndPrint) {
   w.MenuAction(21)->trigger();
   w.ToolAction(22)->trigger();

@@ -88,10 +88,14 @@ bool FindBox::Find() {
   ed.SendScintilla(Sci::SCI_SETANCHOR, static_cast<unsigned long>(start));
   ed.SendScintilla(Sci::SCI_SETCURRENTPOS, static_cast<unsigned long>(start));
   ed.SendScintilla(Sci::SCI_SEARCHANCHOR);
-  // The search text as the editor holds text.
-  const QByteArray needle = EditorTextBytes(ed, edit_->text());
-  const long found = ed.SendScintilla(forward ? Sci::SCI_SEARCHNEXT : Sci::SCI_SEARCHPREV,
-                                      static_cast<unsigned long>(Flags()), needle.constData());
+  // The search text as the editor holds text; a Latin-1 text holds no
+  // character Latin-1 lacks, so such a search finds nothing.
+  const QString wanted = edit_->text();
+  const QByteArray needle = EditorTextBytes(ed, wanted);
+  const bool holdable = ed.isUtf8() || ScriptEditor::FirstWithoutByte(wanted).isEmpty();
+  const long found = holdable ? ed.SendScintilla(forward ? Sci::SCI_SEARCHNEXT : Sci::SCI_SEARCHPREV,
+                                                 static_cast<unsigned long>(Flags()), needle.constData())
+                              : -1;
   if (found >= 0) {
     ed.SendScintilla(Sci::SCI_SCROLLCARET);
     return true;
