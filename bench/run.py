@@ -3,8 +3,9 @@
 
 For each benchmark and interpreter: the best CPU time (user + system) over
 several runs, and the peak resident memory.  The last columns are ozrun's CPU
-time over the fastest peer's (brandy, yabasic, python3) and over Lua 5.4's,
-the reference interpreter.
+time over the fastest peer's (brandy, yabasic, python3), over Lua 5.4's and
+over LuaJIT's hand-written interpreter (luajit -joff), the two references,
+each beside its goal.
 
 --before OZRUN adds another ozrun (an earlier build) beside this one, with
 the ratio of the two.  The debugger's cost follows: each program plainly,
@@ -41,9 +42,17 @@ def interpreters(ozrun):
         ("brandy", "bas", ["brandy", "-quit"], {"SDL_VIDEODRIVER": "dummy"}),
         ("yabasic", "yab", ["yabasic"], {}),
         ("python3", "py", ["/usr/bin/python3"], {}),
-        # The reference beyond the peers: not counted as one of them.
+        # The references beyond the peers: not counted as peers.  LuaJIT
+        # with its compiler off runs the same Lua programs on its interpreter.
         ("lua5.4", "lua", ["lua5.4"], {}),
+        ("luajit -joff", "lua", ["luajit", "-joff"], {}),
     ]
+
+# What the ratios should reach: ozrun's time over the fastest peer's, and
+# over LuaJIT's interpreter's.
+GOAL_PEERS = 0.2
+GOAL_LUAJIT = 1.0
+REFERENCES = ("ozrun", "lua5.4", "luajit -joff", "before")
 
 
 def run_once(cmd, env):
@@ -95,29 +104,36 @@ def main():
     interps = interpreters(os.path.abspath(args.ozrun))
     if args.before:
         interps.insert(1, ("before", "obx", [os.path.abspath(args.before), "--headless"], {}))
-    header = f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) + f"{'ratio':>8}{'to Lua':>8}"
+    header = (f"{'benchmark':<11}" + "".join(f"{n:>17}" for n, *_ in interps) +
+              f"{'ratio':>8}{'to Lua':>8}{'to LJ':>8}")
     if args.before:
         header += f"{'/before':>8}"
     print("CPU seconds (best of %d) / peak MiB" % args.runs)
     print(header)
     worst = 0.0
     worst_lua = 0.0
+    worst_luajit = 0.0
     for name in names:
         times, peaks = best_of([(iname, cmd + [os.path.join(PROGRAMS, f"{name}.{ext}")], env)
                                 for iname, ext, cmd, env in interps], args.runs)
         mems = {k: v / 1024.0 for k, v in peaks.items()}
         cells = [f"{times[k]:8.3f}s {mems[k]:6.1f}M" for k, *_ in interps]
-        fastest_peer = min(v for k, v in times.items() if k not in ("ozrun", "lua5.4", "before"))
+        fastest_peer = min(v for k, v in times.items() if k not in REFERENCES)
         ratio = times["ozrun"] / fastest_peer
         to_lua = times["ozrun"] / times["lua5.4"]
+        to_luajit = times["ozrun"] / times["luajit -joff"]
         worst = max(worst, ratio)
         worst_lua = max(worst_lua, to_lua)
+        worst_luajit = max(worst_luajit, to_luajit)
         mem_ok = "" if mems["ozrun"] <= mems["brandy"] else "  (memory above brandy's)"
         against = f"{times['ozrun'] / times['before']:8.2f}" if args.before else ""
-        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) + f"{ratio:8.2f}{to_lua:8.2f}{against}{mem_ok}")
-    print(f"worst ratio to the fastest peer: {worst:.2f}; to Lua 5.4: {worst_lua:.2f}")
+        print(f"{name:<11}" + "".join(f"{c:>17}" for c in cells) +
+              f"{ratio:8.2f}{to_lua:8.2f}{to_luajit:8.2f}{against}{mem_ok}")
+    print(f"worst ratio to the fastest peer: {worst:.2f} (goal {GOAL_PEERS}); to Lua 5.4: {worst_lua:.2f}; "
+          f"to luajit -joff: {worst_luajit:.2f} (goal {GOAL_LUAJIT})")
     debugger_cost(os.path.abspath(args.ozrun), names, args.runs)
     if not args.only:
+        memory_per_line(os.path.abspath(args.ozrun))
         drawing(os.path.abspath(args.ozrun), args.runs)
 
 
@@ -136,6 +152,42 @@ def debugger_cost(ozrun, names, runs):
         best, _ = best_of(cases, runs)
         loop = f"{best['loop']:9.3f}s{best['loop'] / best['plain']:8.2f}" if in_loop else f"{'-':>10}{'-':>8}"
         print(f"{name:<11}{best['plain']:9.3f}s{best['once']:9.3f}s{best['once'] / best['plain']:8.2f}{loop}")
+
+
+# Lines a script is made of, each run once: declarations' users, arithmetic,
+# a condition, texts.
+ORDINARY = ["a = a + 1", "b = a * 2 + c", "IF a > 5 THEN c = c + 1", 's = "text"', "t = s + s", "i = i + b / 3"]
+GOAL_BYTES_PER_LINE = 200
+
+
+def memory_per_line(ozrun):
+    """What each line of a script costs beyond its own text: the growth of
+    the peak from a script of N lines to one of 2N, over N.  (A peak against
+    a one-line script hides the first megabytes, which the start-up's freed
+    memory takes in.)"""
+    print()
+    print(f"Memory per script line beyond its text, bytes (goal {GOAL_BYTES_PER_LINE})")
+    print(f"{'script':<28}{'run':>9}{'--lint':>9}")
+    with tempfile.TemporaryDirectory() as scratch:
+        def script(name, lines):
+            path = os.path.join(scratch, name)
+            with open(path, "w", newline="") as f:
+                f.write("".join(line + "\r\n" for line in lines))
+            return path
+
+        def ordinary(n):
+            return ["DEFNUM a b c i", "DEFSTR s t"] + [ORDINARY[k % len(ORDINARY)] for k in range(n)]
+
+        for name, make, n in (("16,000 ordinary lines", ordinary, 16000),
+                              ("1,000,000 empty lines", lambda n: [""] * n, 1000000)):
+            small, large = script("small.obx", make(n)), script("large.obx", make(2 * n))
+            text = (os.path.getsize(large) - os.path.getsize(small)) / n
+            cells = []
+            for flag in ("--headless", "--lint"):
+                _, low = run_once([ozrun, flag, small], {})
+                _, high = run_once([ozrun, flag, large], {})
+                cells.append(max(0.0, (high - low) * 1024.0 / n - text))
+            print(f"{name:<28}" + "".join(f"{c:9.0f}" for c in cells))
 
 
 def without_drawing(path, folder):
