@@ -135,6 +135,7 @@ def main():
     if not args.only:
         memory_per_line(os.path.abspath(args.ozrun))
         drawing(os.path.abspath(args.ozrun), args.runs)
+        ide(os.path.abspath(args.ozrun))
 
 
 def debugger_cost(ozrun, names, runs):
@@ -224,6 +225,39 @@ def drawing(ozrun, runs):
                          for k in ("ozrun", "nodraw", "yabasic")]
                 ratio = f"{best['ozrun'] / best['yabasic']:8.2f}" if "yabasic" in best else f"{'-':>8}"
                 print(f"{name:<12}" + "".join(f"{c:>17}" for c in cells) + ratio)
+    finally:
+        xvfb.terminate()
+
+
+def ide(ozrun):
+    """The IDE as users feel it (ide_bench, built beside ozrun), on a virtual
+    display; the start is counted from the moment this starts the process."""
+    bench = os.path.join(os.path.dirname(ozrun), "ide_bench")
+    print()
+    print("The IDE on a virtual display, milliseconds")
+    if not os.path.exists(bench):
+        print(f"  ({bench} is not built)")
+        return
+    display = ":%d" % (50 + os.getpid() % 20)
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        with tempfile.TemporaryDirectory() as config, tempfile.TemporaryDirectory() as recovery:
+            env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, OZIVIR_RECOVERY_DIR=recovery)
+            env.pop("QT_QPA_PLATFORM", None)
+            started = time.time()
+            out = subprocess.run([bench], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                 timeout=600)
+        if out.returncode != 0:
+            print(f"  ide_bench failed with exit code {out.returncode}")
+            return
+        for line in out.stdout.splitlines():
+            if line.startswith("first-paint-at "):
+                shown = (float(line.split()[1]) - started) * 1000.0
+                print(f"{'start to the first painted window (process)':<44} {shown:9.1f} ms  (goal 150)")
+            else:
+                print(line)
     finally:
         xvfb.terminate()
 
