@@ -5,12 +5,18 @@
 namespace oz {
 
 Words SplitWords(std::string_view line) {
+  line = line.substr(0, kWordsTextLimit);
   Words w;
+  w.line_ = line.data();
   int n = 0;
   size_t start = 0;
   for (size_t i = 0; i <= line.size(); ++i) {
     if (i == line.size() || line[i] == ' ') {
-      if (n < kWordSlots) w.slot[size_t(n)] = Trim(line.substr(start, i - start));
+      if (n < kWordSlots) {
+        const std::string_view word = Trim(line.substr(start, i - start));
+        w.at_[size_t(n)] = uint16_t(word.data() - line.data());
+        w.length_[size_t(n)] = uint16_t(word.size());
+      }
       ++n;
       start = i + 1;
     }

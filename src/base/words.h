@@ -2,22 +2,45 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace oz {
 
 inline constexpr int kWordSlots = 17;
+// Only this much of a text is split (a script line holds at most 252 bytes).
+inline constexpr size_t kWordsTextLimit = 65534;
 
+// Every program line keeps its words, so they are kept small: each word is
+// its place and length in the line rather than a view of its own (80 bytes
+// where 17 views took 280).
 struct Words {
-  std::array<std::string_view, kWordSlots> slot{};
   int count = 1;  // blanks in the line + 1; may exceed the slots
 
-  std::string_view operator[](int k) const { return k >= 0 && k < kWordSlots ? slot[size_t(k)] : std::string_view{}; }
+  // Word k, a view into the line; an empty view (no data) past the words.
+  std::string_view operator[](int k) const {
+    if (k < 0 || k >= kWordSlots || at_[size_t(k)] == kNoWord) return {};
+    return std::string_view(line_ + at_[size_t(k)], length_[size_t(k)]);
+  }
+
+ private:
+  friend Words SplitWords(std::string_view line);
+  static constexpr uint16_t kNoWord = UINT16_MAX;
+  const char* line_ = nullptr;
+  std::array<uint16_t, kWordSlots> at_ = Unset();
+  std::array<uint16_t, kWordSlots> length_{};
+
+  static constexpr std::array<uint16_t, kWordSlots> Unset() {
+    std::array<uint16_t, kWordSlots> a{};
+    a.fill(kNoWord);
+    return a;
+  }
 };
 
 // Words are separated by single blanks only (two blanks make an empty word
 // between them); each word is then stripped of blanks and tabs at both ends.
-// Words after the 17th are ignored.  The views point into `line`.
+// Words after the 17th are ignored.  The views point into `line`, which
+// must outlive the words.
 Words SplitWords(std::string_view line);
 
 // Word 0 alone, by the same rule.
