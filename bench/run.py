@@ -163,9 +163,10 @@ GOAL_BYTES_PER_LINE = 200
 
 def memory_per_line(ozrun):
     """What each line of a script costs beyond its own text: the growth of
-    the peak from a script of N lines to one of 2N, over N.  (A peak against
-    a one-line script hides the first megabytes, which the start-up's freed
-    memory takes in.)"""
+    the peak from a script of N lines to one of 2N, over N.  N is large
+    because the first megabytes of any script hide in what the start-up
+    freed: a 16,000-line script's peak is within a few hundred KiB of a
+    one-line script's, whatever its lines cost."""
     print()
     print(f"Memory per script line beyond its text, bytes (goal {GOAL_BYTES_PER_LINE})")
     print(f"{'script':<28}{'run':>9}{'--lint':>9}")
@@ -179,7 +180,7 @@ def memory_per_line(ozrun):
         def ordinary(n):
             return ["DEFNUM a b c i", "DEFSTR s t"] + [ORDINARY[k % len(ORDINARY)] for k in range(n)]
 
-        for name, make, n in (("16,000 ordinary lines", ordinary, 16000),
+        for name, make, n in (("ordinary lines (160,000)", ordinary, 160000),
                               ("1,000,000 empty lines", lambda n: [""] * n, 1000000)):
             small, large = script("small.obx", make(n)), script("large.obx", make(2 * n))
             text = (os.path.getsize(large) - os.path.getsize(small)) / n

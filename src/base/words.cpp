@@ -14,8 +14,8 @@ Words SplitWords(std::string_view line) {
     if (i == line.size() || line[i] == ' ') {
       if (n < kWordSlots) {
         const std::string_view word = Trim(line.substr(start, i - start));
-        w.at_[size_t(n)] = uint16_t(word.data() - line.data());
-        w.length_[size_t(n)] = uint16_t(word.size());
+        w.at_[size_t(n)] = uint8_t(word.data() - line.data());
+        w.length_[size_t(n)] = uint8_t(word.size());
       }
       ++n;
       start = i + 1;

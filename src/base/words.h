@@ -8,32 +8,34 @@
 namespace oz {
 
 inline constexpr int kWordSlots = 17;
-// Only this much of a text is split (a script line holds at most 252 bytes).
-inline constexpr size_t kWordsTextLimit = 65534;
+// Only this much of a text is split: a line is read up to its 252nd
+// character, and the words of anything longer are not looked at.
+inline constexpr size_t kWordsTextLimit = 254;
 
 // Every program line keeps its words, so they are kept small: each word is
-// its place and length in the line rather than a view of its own (80 bytes
-// where 17 views took 280).
+// its place and length in the line, a byte each, rather than a view of its
+// own (48 bytes where 17 views took 280).
 struct Words {
+ private:
+  friend Words SplitWords(std::string_view line);
+  static constexpr uint8_t kNoWord = UINT8_MAX;
+  const char* line_ = nullptr;
+  std::array<uint8_t, kWordSlots> at_ = Unset();
+  std::array<uint8_t, kWordSlots> length_{};
+
+  static constexpr std::array<uint8_t, kWordSlots> Unset() {
+    std::array<uint8_t, kWordSlots> a{};
+    a.fill(kNoWord);
+    return a;
+  }
+
+ public:
   int count = 1;  // blanks in the line + 1; may exceed the slots
 
   // Word k, a view into the line; an empty view (no data) past the words.
   std::string_view operator[](int k) const {
     if (k < 0 || k >= kWordSlots || at_[size_t(k)] == kNoWord) return {};
     return std::string_view(line_ + at_[size_t(k)], length_[size_t(k)]);
-  }
-
- private:
-  friend Words SplitWords(std::string_view line);
-  static constexpr uint16_t kNoWord = UINT16_MAX;
-  const char* line_ = nullptr;
-  std::array<uint16_t, kWordSlots> at_ = Unset();
-  std::array<uint16_t, kWordSlots> length_{};
-
-  static constexpr std::array<uint16_t, kWordSlots> Unset() {
-    std::array<uint16_t, kWordSlots> a{};
-    a.fill(kNoWord);
-    return a;
   }
 };
 

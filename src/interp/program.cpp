@@ -32,7 +32,7 @@ void Program::Load(std::string_view text) {
   while (i < n) {
     size_t j = i;
     while (j < n && text_[j] != '\r' && text_[j] != '\n') ++j;
-    lines_.push_back({i, std::min(j - i, kLineTextLimit), j - i});
+    lines_.push_back({uint32_t(i), uint32_t(j - i)});
     if (j < n && text_[j] == '\r' && j + 1 < n && text_[j + 1] == '\n') ++j;
     i = j + 1;
   }
@@ -87,7 +87,7 @@ int32_t Program::StatementLineFrom(int32_t line) const {
 
 std::string_view Program::Raw(int i) const {
   if (i < 0 || size_t(i) >= lines_.size()) return {};
-  return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size);
+  return std::string_view(text_).substr(lines_[size_t(i)].begin, lines_[size_t(i)].size());
 }
 
 uint32_t Program::LinesBeforeBlockEnd(int32_t line) const {

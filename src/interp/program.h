@@ -3,6 +3,7 @@
 // its first visit, and the result kept for every later visit.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,8 +42,8 @@ struct Statement {
   // lines and comments.
   Handler handler = nullptr;
   bool needsWindow = false;
-  mutable std::unique_ptr<StatementCache> cache;
-  std::string_view text;  // leading blanks and tabs removed
+  // The flags stand together, in the room the handler's word leaves (one
+  // statement a line: its size is the memory a line costs).
   bool endsSkip = false;  // a BlockEnd row: ELSE or ENDIF, in any case
   mutable bool described = false;  // in the program's list of described statements
   // A debugger's breakpoint: the line's shape stays Break, so that its
@@ -51,6 +52,8 @@ struct Statement {
   // Nothing happens when the flow reaches it: empty, a comment, a LABEL or a
   // subroutine head.  A debugger's steps pass such lines by.
   bool quiet = true;
+  mutable std::unique_ptr<StatementCache> cache;
+  std::string_view text;  // leading blanks and tabs removed
   Words words;
 };
 
@@ -128,9 +131,11 @@ class Program {
 
   std::string text_;
   TextEncoding encoding_ = TextEncoding::Utf8;
+  // A line's place in the text and its size before the cut (scripts are
+  // far below 4 GiB).
   struct Span {
-    size_t begin, size;
-    size_t whole;  // the size before the cut
+    uint32_t begin, whole;
+    size_t size() const { return std::min<size_t>(whole, kLineTextLimit); }
   };
   std::vector<Span> lines_;
   int lineCount_ = 0;
