@@ -820,6 +820,16 @@ TEST_F(Work, ALatin1TextAsksOnceBeforeBecomingUtf8) {
   EXPECT_EQ(StatusPart(3), "Latin-1");
 }
 
+TEST_F(Work, PastingIntoLatin1ConvertsWhenTheUserSaysSo) {
+  ASSERT_TRUE(ide.OpenPath(Write("paste.obx", "s = \"\xE9\"\r\n")));
+  ed.setCursorPosition(0, 6);  // after the é
+  prompts.answers = {true};
+  QApplication::clipboard()->setText(QString::fromUtf8("\u65E5\u672C"));  // 日本
+  ed.paste();
+  EXPECT_EQ(Text(), "s = \"\xC3\xA9\xE6\x97\xA5\xE6\x9C\xAC\"\r\n");
+  EXPECT_EQ(StatusPart(3), "UTF-8");
+}
+
 TEST_F(Work, ConvertingKeepsTheTextAndTheCaret) {
   const QByteArray latin1 = "s = \"\xE9t\xE9\"\r\nPRINT s\r\n";
   const QString path = Write("convert.obx", latin1);
