@@ -100,6 +100,7 @@ class Checker {
   explicit Checker(std::string_view script) { program_.Load(script); }
 
   std::vector<LintWarning> Run() {
+    outline_ = OutlineOf(program_);
     CollectNames();
     CollectLoops();
     CheckBalance();
@@ -118,7 +119,7 @@ class Checker {
   const Statement& Line(int i) const { return program_.Lines()[i]; }
 
   void CollectNames() {
-    for (const OutlineEntry& e : OutlineOf(program_)) {
+    for (const OutlineEntry& e : outline_) {
       if (e.kind != OutlineKind::Declaration) continue;
       types_[std::string(e.name)] |= Bit(e.rule->type);
       std::string_view base;
@@ -178,11 +179,10 @@ class Checker {
   // a label or SUB written twice.
   void CheckBlocks() {
     std::vector<int> openIfs;
-    const std::vector<OutlineEntry> outline = OutlineOf(program_);
     const OutlineEntry* event = nullptr;
     std::unordered_map<std::string, int> heads;
     auto head = [](const OutlineEntry& e) { return Upper(e.head) + (e.name.empty() ? "" : " " + std::string(e.name)); };
-    for (const OutlineEntry& e : outline) {
+    for (const OutlineEntry& e : outline_) {
       if (e.kind == OutlineKind::Event || e.kind == OutlineKind::Sub) {
         if (event) Warn(event->line, msg::kLintEventWithoutEndsub, head(*event), head(e));
         event = e.kind == OutlineKind::Event ? &e : nullptr;
@@ -446,6 +446,7 @@ class Checker {
   }
 
   Program program_;
+  std::vector<OutlineEntry> outline_;  // read once, by every rule that needs it
   std::unordered_map<std::string, TypeMask> types_;
   std::unordered_map<std::string, int64_t> arrays_;  // base -> element count
   std::unordered_map<std::string, TypeMask> arrayTypes_;
