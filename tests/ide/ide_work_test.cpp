@@ -830,6 +830,29 @@ TEST_F(Work, PastingIntoLatin1ConvertsWhenTheUserSaysSo) {
   EXPECT_EQ(StatusPart(3), "UTF-8");
 }
 
+// Each tab keeps its own encoding: the editor reads whichever is shown in
+// that tab's, and typing goes in as that tab's bytes.
+TEST_F(Work, EachTabKeepsItsEncoding) {
+  const QString latin1 = Write("old.obx", "s = \"\xE9\"\r\n"), utf8 = Write("new.obx", "s = \"\xC3\xA9\"\r\n");
+  ASSERT_TRUE(ide.OpenPath(latin1));
+  ASSERT_TRUE(ide.OpenPath(utf8));
+  EXPECT_EQ(StatusPart(3), "UTF-8");
+  w.FileTabs().setCurrentIndex(0);
+  EXPECT_EQ(StatusPart(3), "Latin-1");
+  EXPECT_FALSE(ed.isUtf8());
+  EXPECT_EQ(ed.text(0), QString::fromUtf8("s = \"\u00e9\"\r\n"));
+  QKeyEvent u(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\u00fc"));  // ü
+  ed.setCursorPosition(1, 0);
+  QApplication::sendEvent(ed.viewport(), &u);
+  EXPECT_EQ(Text(), "s = \"\xE9\"\r\n\xFC");
+  w.FileTabs().setCurrentIndex(1);
+  EXPECT_TRUE(ed.isUtf8());
+  ed.setCursorPosition(1, 0);
+  QApplication::sendEvent(ed.viewport(), &u);
+  EXPECT_EQ(Text(), "s = \"\xC3\xA9\"\r\n\xC3\xBC");
+  EXPECT_TRUE(prompts.asked.empty());
+}
+
 TEST_F(Work, ConvertingKeepsTheTextAndTheCaret) {
   const QByteArray latin1 = "s = \"\xE9t\xE9\"\r\nPRINT s\r\n";
   const QString path = Write("convert.obx", latin1);
