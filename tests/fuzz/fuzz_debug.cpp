@@ -10,6 +10,7 @@
 #include "commands/command_table.h"
 #include "interp/debugger.h"
 #include "interp/interpreter.h"
+#include "fuzz_run.h"
 #include "null_host.h"
 #include "scratch_folder.h"
 
@@ -87,15 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     oz::fuzz::NullHost host;
     oz::Interpreter interp(host);
-    interp.random().Seed(1);
-    interp.SetLineLimit(20000);
-    interp.files().ConfineToCurrentFolder(true);
+    oz::fuzz::PrepareRun(interp);
     Driver driver(interp, text);
     interp.StartRun(text, oz::Interpreter::Check::None);
-    using oz::EventKind;
-    const oz::ScriptEvent events[] = {{EventKind::Timer}, {EventKind::Control, 101, 0}, {EventKind::Menu, 1}};
-    for (const oz::ScriptEvent& e : events) interp.Deliver(e);
-    interp.CloseRequested();
+    oz::fuzz::PlayEveryEventAndClose(interp);
   }
   oz::Status::ForgetInternedErrors();
   return 0;
