@@ -215,7 +215,7 @@ void ScriptControls::SetText(int32_t id, std::string_view text) {
   if (!w) return;
   quiet_ = true;
   const QString t = ToQt(text);
-  w->setProperty(kScriptBytes, QByteArray(text.data(), qsizetype(text.size())));
+  w->setProperty(kScriptBytes, Bytes(text));
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
   else if (auto* r = qobject_cast<QTextEdit*>(w)) r->setPlainText(t);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "base/text_encoding.h"
 #include "ide/ide_texts.h"
 
 namespace oz::ide {
@@ -28,10 +29,10 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   labels_[1]->setMinimumWidth(fm.horizontalAdvance(Tr(text::kLines) + QStringLiteral(" 000000")) + pad);
   labels_[2]->setMinimumWidth(fm.horizontalAdvance(Tr(text::kLoad) + QStringLiteral(" 0")) + pad);
   addPermanentWidget(labels_[1]);
-  labels_[3]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Latin-1")) + pad);
+  labels_[3]->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1(EncodingName(TextEncoding::Latin1))) + pad);
   addPermanentWidget(labels_[2]);
   addPermanentWidget(labels_[3]);
-  texts_ = {Tr(text::kLocation), Tr(text::kLines), Tr(text::kLoad), QStringLiteral("UTF-8")};
+  texts_ = {Tr(text::kLocation), Tr(text::kLines), Tr(text::kLoad), QString::fromLatin1(EncodingName(TextEncoding::Utf8))};
   noteTimer_.setSingleShot(true);
   QObject::connect(&noteTimer_, &QTimer::timeout, this, [this] {
     note_.clear();

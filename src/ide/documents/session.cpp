@@ -214,15 +214,15 @@ bool Session::ConvertTo(TextEncoding to) {
   auto decode = [from](const QByteArray& b) {
     return from == TextEncoding::Utf8 ? QString::fromUtf8(b) : QString::fromLatin1(b);
   };
+  const QString all = decode(bytes);
   bool lost = false;
-  const std::string converted = FromQt(decode(bytes), to, &lost);
+  const std::string converted = FromQt(all, to, &lost);
   if (lost) return false;
   // Where the caret and anchor stand, counted in characters.
   auto characters = [&](long position) { return decode(bytes.left(qsizetype(position))).size(); };
   const long caret = ed.SendScintilla(Sci::SCI_GETCURRENTPOS), anchor = ed.SendScintilla(Sci::SCI_GETANCHOR);
   const qsizetype caretChars = characters(caret), anchorChars = characters(anchor);
   const long firstLine = ed.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-  const QString all = decode(bytes);
   auto position = [&](qsizetype chars) {
     return static_cast<unsigned long>(FromQt(all.left(chars), to).size());
   };
