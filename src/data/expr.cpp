@@ -132,15 +132,12 @@ struct Run {
           top = v;
           break;
         }
-        // + - * / in single precision give exactly the double result
-        // rounded to single, which is what every operator must yield.
-        OZ_BINARY_CASES(Add, l += r, if (!Load(in, r)) return false)
-        OZ_BINARY_CASES(Sub, l -= r, if (!Load(in, r)) return false)
-        OZ_BINARY_CASES(Mul, l *= r, if (!Load(in, r)) return false)
-        OZ_BINARY_CASES(Div, l /= r, if (!Load(in, r)) return false)
+#define OZ_GENERAL_CASES(OP) \
+  OZ_BINARY_CASES(OP, OZ_ARITH_STEP(OP, return ModuloByZero()), if (!Load(in, r)) return false)
+        OZ_ARITH_OPS(OZ_GENERAL_CASES)
+#undef OZ_GENERAL_CASES
         OZ_BINARY_CASES(Pow, l = ToSingle(Power(l, r)), if (!Load(in, r)) return false)
         OZ_BINARY_CASES(Exp10, l = ToSingle(double(l) * Power(10.0, r)), if (!Load(in, r)) return false)
-        OZ_BINARY_CASES(Mod, if (!ModuloOf(l, r, l)) return ModuloByZero(), if (!Load(in, r)) return false)
         // The sign and ABS are exact in single precision, and the square
         // root of a single rounded from double is its correctly rounded
         // single root: the same values as the general path, without it.

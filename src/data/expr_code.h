@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/arith.h"
 #include "data/expr_tree.h"
 #include "base/text.h"
 #include "data/variable_store.h"
@@ -54,15 +55,6 @@ struct ExprCode {
   // lines in a loop have.
   enum class Shape : uint8_t { General, Var, VarOp } shape = Shape::General;
 };
-
-// "%": both sides truncated to whole numbers; false for a zero divisor.
-// A divisor of -1 gives 0 (the one quotient that overflows).
-inline bool ModuloOf(float left, float right, float& out) {
-  const int32_t li = TruncToInt(left), ri = TruncToInt(right);
-  if (ri == 0) return false;
-  out = ri == -1 ? 0.0f : float(li % ri);
-  return true;
-}
 
 // std::floor, by the conversion instruction where the value has a fraction
 // to drop (std::floor is a library call where the target has no rounding
@@ -132,24 +124,17 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
     if (!vars.HasNumeric(b.id)) return false;
     r = vars.Numeric(b.id);
   }
-  // + - * / in single precision give exactly the double result rounded to
-  // single, which is what every operator must yield.
-  switch (b.op) {
-    case ExprOp::Add: out = l + r; break;
-    case ExprOp::Sub: out = l - r; break;
-    case ExprOp::Mul: out = l * r; break;
-    case ExprOp::Div: out = l / r; break;
-    default:  // %: a zero divisor is an error, which the general path reports
-      return ModuloOf(l, r, out);
-  }
-  return true;
+  // %'s zero divisor is an error, which the general path reports.
+  out = l;
+  return Arith(b.op, out, r);
 }
 
 // The cases of a binary operator in an evaluation loop over `in`, with the
 // top of the stack in `top` and the values under it in `stack`: one for each
 // place the right operand can come from (under the top, a number, or the
 // variable that LOAD_RIGHT reads into `r`).  STEP combines `l` and `r` into
-// `l`, which becomes the top.
+// `l`, which becomes the top; OZ_ARITH_STEP is the step of an operator of
+// Arith(), with FAIL for %'s zero divisor.
 #define OZ_BINARY_CASES(OP, STEP, LOAD_RIGHT) \
   case OpCode(ExprOp::OP, From::Stack): {     \
     const float r = top;                      \
@@ -173,6 +158,9 @@ inline bool EvaluateInLine(const ExprCode& e, const VariableStore& vars, float& 
     top = l;                                  \
     break;                                    \
   }
+
+#define OZ_ARITH_STEP(OP, FAIL) \
+  if (!Arith<ExprOp::OP>(l, r)) FAIL
 
 // The most values an ArithInstr program may hold at once.
 inline constexpr size_t kArithDepth = 16;
@@ -225,11 +213,9 @@ inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& o
         stack[sp++] = top;
         top = vars.Numeric(in.id);
         break;
-      OZ_BINARY_CASES(Add, l += r, r = vars.Numeric(in.id))
-      OZ_BINARY_CASES(Sub, l -= r, r = vars.Numeric(in.id))
-      OZ_BINARY_CASES(Mul, l *= r, r = vars.Numeric(in.id))
-      OZ_BINARY_CASES(Div, l /= r, r = vars.Numeric(in.id))
-      OZ_BINARY_CASES(Mod, if (!ModuloOf(l, r, l)) return false, r = vars.Numeric(in.id))
+#define OZ_COMPACT_CASES(OP) OZ_BINARY_CASES(OP, OZ_ARITH_STEP(OP, return false), r = vars.Numeric(in.id))
+      OZ_ARITH_OPS(OZ_COMPACT_CASES)
+#undef OZ_COMPACT_CASES
       case OpCode(ExprOp::Neg, From::None):
       case OpCode(ExprOp::Abs, From::None):
       case OpCode(ExprOp::Sqr, From::None):

@@ -19,10 +19,10 @@ enum class ExprOp : uint8_t {
   StrLen, Instr,
 };
 
-inline bool IsBinary(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Exp10; }
+constexpr bool IsBinary(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Exp10; }
 // + - * / %: the operators whose single-precision result needs nothing but
 // their two operands.
-inline bool IsArith(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Div; }
+constexpr bool IsArith(ExprOp op) { return op >= ExprOp::Add && op <= ExprOp::Div; }
 
 struct ExprNode {
   ExprOp op = ExprOp::Const;

@@ -280,30 +280,28 @@ op_LetConst:
 op_LetCopy:
   vars_.PutNumeric(st->fast.target, vars_.Numeric(st->fast.left));
   OZ_NEXT_LINE();
-#define OZ_LET(name, right, operation)       \
-  op_##name : {                              \
-    const LineOperands& f = st->fast;        \
-    float l = vars_.Numeric(f.left);         \
-    const float r = right;                   \
-    operation;                               \
-    vars_.PutNumeric(f.target, l);           \
-    OZ_NEXT_LINE();                          \
+#define OZ_LET(name, right, OP)                          \
+  op_##name : {                                          \
+    const LineOperands& f = st->fast;                    \
+    float l = vars_.Numeric(f.left);                     \
+    const float r = right;                               \
+    if (!Arith<ExprOp::OP>(l, r)) goto op_Call; /* % 0 */ \
+    vars_.PutNumeric(f.target, l);                       \
+    OZ_NEXT_LINE();                                      \
   }
-  // + - * / in single precision give exactly the double result rounded to
-  // single, as the expression evaluator computes them.
-  OZ_LET(LetAdd, vars_.Numeric(f.right), l += r)
-  OZ_LET(LetSub, vars_.Numeric(f.right), l -= r)
-  OZ_LET(LetMul, vars_.Numeric(f.right), l *= r)
-  OZ_LET(LetDiv, vars_.Numeric(f.right), l /= r)
-  OZ_LET(LetMod, vars_.Numeric(f.right), if (!ModuloOf(l, r, l)) goto op_Call)
-  OZ_LET(LetAddK, f.value, l += r)
-  OZ_LET(LetSubK, f.value, l -= r)
-  OZ_LET(LetMulK, f.value, l *= r)
-  OZ_LET(LetDivK, f.value, l /= r)
+  OZ_LET(LetAdd, vars_.Numeric(f.right), Add)
+  OZ_LET(LetSub, vars_.Numeric(f.right), Sub)
+  OZ_LET(LetMul, vars_.Numeric(f.right), Mul)
+  OZ_LET(LetDiv, vars_.Numeric(f.right), Div)
+  OZ_LET(LetMod, vars_.Numeric(f.right), Mod)
+  OZ_LET(LetAddK, f.value, Add)
+  OZ_LET(LetSubK, f.value, Sub)
+  OZ_LET(LetMulK, f.value, Mul)
+  OZ_LET(LetDivK, f.value, Div)
 #undef OZ_LET
 op_LetModK: {
-  // ModuloOf() with the divisor already whole; a dividend it would saturate
-  // goes to the command.
+  // Arith<Mod> by a divisor already whole, as two multiplications; a
+  // dividend that would saturate goes to the command.
   const LineOperands& f = st->fast;
   const float l = vars_.Numeric(f.left);
   if (!TruncatesToInt(l)) goto op_Call;
