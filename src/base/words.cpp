@@ -8,6 +8,7 @@ Words SplitWords(std::string_view line) {
   line = line.substr(0, kWordsTextLimit);
   Words w;
   w.line_ = line.data();
+  w.size_ = uint8_t(line.size());
   int n = 0;
   size_t start = 0;
   for (size_t i = 0; i <= line.size(); ++i) {

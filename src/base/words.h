@@ -22,6 +22,7 @@ struct Words {
   const char* line_ = nullptr;
   std::array<uint8_t, kWordSlots> at_ = Unset();
   std::array<uint8_t, kWordSlots> length_{};
+  uint8_t size_ = 0;  // the text split, at most kWordsTextLimit
 
   static constexpr std::array<uint8_t, kWordSlots> Unset() {
     std::array<uint8_t, kWordSlots> a{};
@@ -31,6 +32,9 @@ struct Words {
 
  public:
   int count = 1;  // blanks in the line + 1; may exceed the slots
+
+  // The text that was split (its first kWordsTextLimit characters).
+  std::string_view Text() const { return std::string_view(line_, size_); }
 
   // Word k, a view into the line; an empty view (no data) past the words.
   std::string_view operator[](int k) const {

@@ -199,7 +199,7 @@ class Checker {
     for (int i = 0; i < program_.LineCount(); ++i) {
       const Statement& st = Line(i);
       const std::string word = Upper(st.words[0]);
-      if (word == "IF" && Upper(st.text).find("THEN") == std::string::npos) {
+      if (word == "IF" && Upper(st.text()).find("THEN") == std::string::npos) {
         if (!openIfs.empty()) Warn(i, msg::kLintNestedBlockIf, std::to_string(openIfs.back() + 1));
         openIfs.push_back(i);
       } else if (word == "ENDIF" && !openIfs.empty()) {
@@ -225,7 +225,7 @@ class Checker {
     if (const size_t length = program_.WholeLength(i); length > kLineTextLimit)
       Warn(i, msg::kLintLineTooLong, std::to_string(length));
     const Statement& st = Line(i);
-    if (st.text.empty() || st.text[0] == '\'') return;
+    if (st.text().empty() || st.text()[0] == '\'') return;
     const std::string_view raw = program_.Raw(i);
 
     const std::string word = Upper(st.words[0]);
@@ -241,7 +241,7 @@ class Checker {
   }
 
   void CheckDeclaration(int i, const Statement& st, const DeclarationRule& rule) {
-    const std::vector<std::string_view> words = AllWords(st.text);
+    const std::vector<std::string_view> words = AllWords(st.text());
     if (int(words.size()) - 1 > rule.maxNames)
       Warn(i, msg::kLintNamesPastLimit, rule.word, std::to_string(rule.maxNames), words[size_t(rule.maxNames) + 1],
            rule.word);
@@ -255,13 +255,13 @@ class Checker {
 
   // A line, or the statement after an IF's THEN.
   void CheckStatement(int i, const Statement& st) {
-    if (st.text.empty() || st.text[0] == '\'') return;  // after THEN, a comment is a statement
+    if (st.text().empty() || st.text()[0] == '\'') return;  // after THEN, a comment is a statement
     const std::string word = Upper(st.words[0]);
     // An IF's tail is a statement of its own, checked as one.
-    const size_t then = word == "IF" ? FindThen(st.text) : std::string_view::npos;
-    if (HasTrailingComment(st.text.substr(0, then))) Warn(i, msg::kLintCommentAfterCommand);
+    const size_t then = word == "IF" ? FindThen(st.text()) : std::string_view::npos;
+    if (HasTrailingComment(st.text().substr(0, then))) Warn(i, msg::kLintCommentAfterCommand);
     const Command* command = FindCommand(word);
-    if (word != "IF") CheckNumbers(i, then == std::string_view::npos ? st.text : st.text.substr(0, then));
+    if (word != "IF") CheckNumbers(i, then == std::string_view::npos ? st.text() : st.text().substr(0, then));
     if (!command) {
       if (FindEventHead(word)) return;
       const AssignmentView view = ViewAssignment(st);
@@ -314,9 +314,9 @@ class Checker {
       for (int k : s.words) {
         const std::string_view w = st.words[k];
         if (k == 0 || w.empty() || w[0] != '"' || (w.size() > 1 && w.back() == '"')) continue;
-        const size_t at = size_t(w.data() - st.text.data());
-        const size_t close = st.text.find('"', at + 1);
-        const std::string_view quoted = st.text.substr(at, close == std::string_view::npos ? close : close - at + 1);
+        const size_t at = size_t(w.data() - st.text().data());
+        const size_t close = st.text().find('"', at + 1);
+        const std::string_view quoted = st.text().substr(at, close == std::string_view::npos ? close : close - at + 1);
         Warn(i, msg::kLintQuotedTextShifts, s.command, quoted);
       }
     }
@@ -327,17 +327,17 @@ class Checker {
     const std::string_view first = st.words[item];
     if (first.empty()) return;
     // Past the item: a quoted text ends at its closing quote.
-    size_t at = size_t(first.data() - st.text.data());
+    size_t at = size_t(first.data() - st.text().data());
     if (first[0] == '"') {
-      const size_t close = st.text.find('"', at + 1);
+      const size_t close = st.text().find('"', at + 1);
       if (close == std::string_view::npos) return;
       at = close + 1;
     } else {
       at += first.size();
     }
-    const std::string_view rest = Trim(st.text.substr(at));
+    const std::string_view rest = Trim(st.text().substr(at));
     if (rest.empty() || std::string_view("+-*/&").find(rest[0]) == std::string_view::npos) return;
-    const std::string_view shown = st.text.substr(size_t(first.data() - st.text.data()), at - size_t(first.data() - st.text.data()));
+    const std::string_view shown = st.text().substr(size_t(first.data() - st.text().data()), at - size_t(first.data() - st.text().data()));
     Warn(i, msg::kLintOneText, Upper(st.words[0]), shown, Upper(st.words[0]));
   }
 
@@ -394,11 +394,11 @@ class Checker {
   }
 
   void CheckIf(int i, const Statement& st) {
-    const size_t then = FindThen(st.text);
-    const std::string upper = Upper(st.text);
+    const size_t then = FindThen(st.text());
+    const std::string upper = Upper(st.text());
     if (then == std::string_view::npos) {
       if (const size_t other = upper.find(" THEN "); other != std::string::npos)
-        Warn(i, msg::kLintThenCase, st.text.substr(other + 1, 4));
+        Warn(i, msg::kLintThenCase, st.text().substr(other + 1, 4));
     }
     size_t andAt, orAt;
     FindJoins(then == std::string_view::npos ? std::string_view(upper) : std::string_view(upper).substr(0, then), andAt,
@@ -412,7 +412,7 @@ class Checker {
       if (left == Bit(VarType::Numeric) && !ComparesNumbers(op)) Warn(i, msg::kLintIfOperator, op);
       else if (left == Bit(VarType::String) && !ComparesTexts(op)) Warn(i, msg::kLintIfTextOperator, op);
     }
-    if (then != std::string_view::npos) CheckStatement(i, program_.Tail(TrimLeft(st.text.substr(then + 6))));
+    if (then != std::string_view::npos) CheckStatement(i, program_.Tail(TrimLeft(st.text().substr(then + 6))));
   }
 
   void CheckJump(int i, const Statement& st, std::string_view word) {

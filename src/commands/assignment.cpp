@@ -3,6 +3,7 @@
 #include "commands/assignment.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "data/expr_code.h"
@@ -43,17 +44,30 @@ struct CountWord {
   int32_t literal = 0;
 };
 
-// What an assignment line says, worked out once.
-struct AssignCache : StatementCache {
-  explicit AssignCache(const Statement& st);
+// An assignment's text without LET, and where its "=" is.
+struct AssignText {
+  bool let = false;
+  std::string_view text;
+  size_t eq = std::string_view::npos;
+};
 
-  enum class Shape { Ok, NoEqual, NoName } shape = Shape::Ok;
-  NameRef target;          // the name before "="
-  std::string_view expr;   // a numeric assignment's expression
-  const ExprCode* tree = nullptr;
+AssignText ReadAssignText(const Statement& st) {
+  AssignText a;
+  a.let = EqualsUpper(st.words[0], "LET");
+  a.text = st.text();
+  if (a.let && !EqualsUpper(st.words[4], "THEN")) a.text = TrimLeft(st.text().substr(std::min<size_t>(3, st.text().size())));
+  a.eq = a.text.find('=');
+  return a;
+}
 
-  // String forms.  Words are numbered as in a line that begins with LET: a
-  // line without LET is read as if LET stood before it.
+// How a string assignment reads its words, worked out on its first run as
+// one: most assignments are numeric, and a line's cache is memory every line
+// of a long script costs.
+struct StringParts {
+  explicit StringParts(const Statement& st);
+
+  // Words are numbered as in a line that begins with LET: a line without
+  // LET is read as if LET stood before it.
   StringForm form = StringForm::Nothing;
   std::string_view literal;
   NameRef w1, w3, w4, w5;
@@ -61,24 +75,45 @@ struct AssignCache : StatementCache {
   bool missingEqual = false, missingWords = false;
 };
 
-AssignCache::AssignCache(const Statement& st) {
-  const Words& words = st.words;
-  const bool let = EqualsUpper(words[0], "LET");
-  std::string_view text = st.text;
-  if (let && !EqualsUpper(words[4], "THEN")) text = TrimLeft(st.text.substr(std::min<size_t>(3, st.text.size())));
+// What an assignment line says, worked out once.
+struct AssignCache : StatementCache {
+  explicit AssignCache(const Statement& st);
 
-  const size_t eq = text.find('=');
-  if (eq == std::string_view::npos) {
+  enum class Shape : uint8_t { Ok, NoEqual, NoName } shape = Shape::Ok;
+  NameRef target;          // the name before "="
+  std::string_view expr;   // a numeric assignment's expression
+  const ExprCode* tree = nullptr;
+
+  const StringParts& Strings(const Statement& st) const {
+    if (!strings) strings = std::make_unique<StringParts>(st);
+    return *strings;
+  }
+
+ private:
+  mutable std::unique_ptr<StringParts> strings;
+};
+
+AssignCache::AssignCache(const Statement& st) {
+  const AssignText a = ReadAssignText(st);
+  if (a.eq == std::string_view::npos) {
     shape = Shape::NoEqual;
     return;
   }
-  if (eq == 0) {
+  if (a.eq == 0) {
     shape = Shape::NoName;
     return;
   }
-  target.name = Trim(text.substr(0, eq));
-  expr = TrimLeft(text.substr(eq + 1));
+  target.name = Trim(a.text.substr(0, a.eq));
+  expr = TrimLeft(a.text.substr(a.eq + 1));
+}
 
+StringParts::StringParts(const Statement& st) {
+  const Words& words = st.words;
+  const AssignText a = ReadAssignText(st);
+  const std::string_view text = a.text;
+  const size_t eq = a.eq;
+  const bool let = a.let;
+  if (eq == std::string_view::npos || eq == 0) return;
   const int shift = let ? 0 : 1;
   auto w = [&](int k) { return words[k - shift]; };
   w1.name = w(1);
@@ -89,13 +124,13 @@ AssignCache::AssignCache(const Statement& st) {
   count2.Parse(w(6));
 
   if (text.find('"') != std::string_view::npos && text.find('+') == std::string_view::npos) {
-    const size_t q1 = st.text.find('"');
-    const size_t q2 = st.text.find('"', q1 + 1);
+    const size_t q1 = st.text().find('"');
+    const size_t q2 = st.text().find('"', q1 + 1);
     if (q2 == std::string_view::npos) {
       form = StringForm::UnclosedLiteral;
     } else {
       form = StringForm::Literal;
-      literal = st.text.substr(q1 + 1, q2 - q1 - 1);
+      literal = st.text().substr(q1 + 1, q2 - q1 - 1);
     }
     return;
   }
@@ -146,7 +181,7 @@ void Store(VariableStore& vars, const NameRef& to, std::string_view value) {
   if (vars.HasString(id)) vars.SetString(id, value);
 }
 
-Status Substring(Interpreter& m, const AssignCache& c) {
+Status Substring(Interpreter& m, const StringParts& c) {
   if (c.missingEqual) return Status::Error(msg::kMissingEqualSign);
   if (c.missingWords) return Status::Error(msg::kWrongNumberOfParams);
   VariableStore& vars = m.vars();
@@ -173,7 +208,7 @@ Status Substring(Interpreter& m, const AssignCache& c) {
 // A join of two string variables, or LEFT$/RIGHT$/MID$ of one with whole
 // numbers written out, into a string variable, all found: for the loop to
 // run in place.
-void DescribeString(const Statement& st, const VariableStore& vars, const AssignCache& c) {
+void DescribeString(const Statement& st, const VariableStore& vars, const StringParts& c) {
   LineOperands f;
   f.target = c.w1.id;
   if (!vars.HasString(f.target)) return;
@@ -199,7 +234,7 @@ void DescribeString(const Statement& st, const VariableStore& vars, const Assign
 }
 
 // LET s = GETTEXT id: a control's text (the ID rounded to nearest).
-Status GetText(Interpreter& m, const AssignCache& c) {
+Status GetText(Interpreter& m, const StringParts& c) {
   const std::string_view word = c.w4.name;
   if (word.empty()) return Status::Error(msg::kMissingParametar);
   float v = 0.0f;
@@ -212,11 +247,12 @@ Status GetText(Interpreter& m, const AssignCache& c) {
   return Ok();
 }
 
-Status AssignString(Interpreter& m, const Statement& st, const AssignCache& c) {
+Status AssignString(Interpreter& m, const Statement& st, const AssignCache& assign) {
   VariableStore& vars = m.vars();
+  const StringParts& c = assign.Strings(st);
   switch (c.form) {
     case StringForm::Literal:
-      Store(vars, c.target, c.literal);
+      Store(vars, assign.target, c.literal);
       return Ok();
     case StringForm::UnclosedLiteral:
       return Status::Error(msg::kInvalidString);
@@ -265,7 +301,7 @@ Status AssignString(Interpreter& m, const Statement& st, const AssignCache& c) {
       return GetText(m, c);
     case StringForm::MaybeCopy: {
       const VariableStore::Id from = vars.Find(c.literal);
-      if (vars.HasString(from)) Store(vars, c.target, std::string(vars.String(from)));
+      if (vars.HasString(from)) Store(vars, assign.target, std::string(vars.String(from)));
       return Ok();
     }
     case StringForm::Nothing:
@@ -329,8 +365,9 @@ AssignmentView ViewAssignment(const Statement& st) {
   v.hasEqual = c.shape != AssignCache::Shape::NoEqual;
   v.target = c.target.name;
   v.expression = c.expr;
-  v.form = c.form;
-  if (c.form == StringForm::MaybeCopy) v.copySource = c.literal;
+  const StringParts parts(st);
+  v.form = parts.form;
+  if (parts.form == StringForm::MaybeCopy) v.copySource = parts.literal;
   return v;
 }
 
@@ -367,7 +404,7 @@ Status CmdSetDecimals(Interpreter& m, const Statement& st) {
 }
 
 Status CmdConvert(Interpreter& m, const Statement& st) {
-  const std::string_view text = TrimLeft(st.text.substr(std::min<size_t>(7, st.text.size())));
+  const std::string_view text = TrimLeft(st.text().substr(std::min<size_t>(7, st.text().size())));
   const size_t eq = text.find('=');
   if (eq == std::string_view::npos) return Status::Error(msg::kEqualSignNotFound);
   const std::string_view target = Trim(text.substr(0, eq));

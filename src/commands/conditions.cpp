@@ -47,10 +47,10 @@ struct SimpleCondition {
     if (rightIsNumber) number = Literal(w[3]);
     // A string is compared with a quoted text after the operator if there is one.
     const size_t q1 = w[2].empty() ? std::string_view::npos
-                                   : st.text.find('"', size_t(w[2].data() + w[2].size() - st.text.data()));
-    const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
+                                   : st.text().find('"', size_t(w[2].data() + w[2].size() - st.text().data()));
+    const size_t q2 = q1 == std::string_view::npos ? q1 : st.text().find('"', q1 + 1);
     hasQuoted = q2 != std::string_view::npos;
-    if (hasQuoted) quoted = st.text.substr(q1 + 1, q2 - q1 - 1);
+    if (hasQuoted) quoted = st.text().substr(q1 + 1, q2 - q1 - 1);
   }
 
   // A numeric comparison whose variables have been found before, without
@@ -160,9 +160,9 @@ Status Compound(Interpreter& m, std::string_view line, size_t at, size_t sepLen,
 // An IF line, parsed once.
 struct IfCache : StatementCache {
   IfCache(const Statement& st, Program& program) : condition(st) {
-    if (const size_t then = FindThen(st.text); then != std::string_view::npos) {
+    if (const size_t then = FindThen(st.text()); then != std::string_view::npos) {
       form = Form::Single;
-      tail = &program.Tail(TrimLeft(st.text.substr(then + 6)));
+      tail = &program.Tail(TrimLeft(st.text().substr(then + 6)));
       // IF ... THEN GOTO label, with a label that exists: the IF jumps
       // itself, as the GOTO would.  (A missing label is left to the GOTO,
       // which reports it.)
@@ -170,7 +170,7 @@ struct IfCache : StatementCache {
       return;
     }
     const Words& w = st.words;
-    FindJoins(Upper(st.text), andAt, orAt);
+    FindJoins(Upper(st.text()), andAt, orAt);
     if (w[1].empty() || w[2].empty() || w[3].empty()) form = Form::NoCondition;
     else if (andAt != std::string::npos || orAt != std::string::npos) form = Form::Compound;
     else form = Form::Block;
@@ -227,8 +227,7 @@ namespace {
 class BlockCondition final : public Condition {
  public:
   explicit BlockCondition(std::string_view text) : text_("IF " + std::string(Trim(text))) {
-    st_.text = text_;
-    st_.words = SplitWords(st_.text);
+    st_.words = SplitWords(text_);
     FindJoins(Upper(text_), andAt_, orAt_);
     if (andAt_ == std::string::npos && orAt_ == std::string::npos) simple_.emplace(st_);
   }
@@ -283,10 +282,10 @@ Status CmdIf(Interpreter& m, const Statement& st) {
   if (c.form == IfCache::Form::NoCondition) return Status::Error(msg::kIfWithoutCondition);
   bool result = false;
   if (c.andAt != std::string::npos) {
-    if (Status r = Compound(m, st.text, c.andAt, 4, true, result); !r) return r;
+    if (Status r = Compound(m, st.text(), c.andAt, 4, true, result); !r) return r;
   }
   if (c.orAt != std::string::npos) {
-    if (Status r = Compound(m, st.text, c.orAt, 4, false, result); !r) return r;
+    if (Status r = Compound(m, st.text(), c.orAt, 4, false, result); !r) return r;
   }
   if (result) s.elseFlag = false;
   else s.elseFlag = s.skip = true;

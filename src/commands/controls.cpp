@@ -57,7 +57,7 @@ std::optional<std::string_view> Quoted(std::string_view line) {
 
 // An item's text: a quoted literal on the line, or a string variable.
 std::string ItemText(Interpreter& m, const Statement& st, std::string_view word) {
-  if (!word.empty() && word[0] == '"') return std::string(Quoted(st.text).value_or(std::string_view{}));
+  if (!word.empty() && word[0] == '"') return std::string(Quoted(st.text()).value_or(std::string_view{}));
   return m.GetStringValue(word);
 }
 
@@ -195,7 +195,7 @@ Status CmdSetText(Interpreter& m, const Statement& st) {
   std::string text;
   if (word.empty() || word == " ") return Status::Error(msg::kStringMissingOrInvalidOne);
   if (word[0] == '"') {
-    const std::optional<std::string_view> quoted = Quoted(st.text);
+    const std::optional<std::string_view> quoted = Quoted(st.text());
     if (!quoted) return Status::Error(msg::kInvalidString);
     text = *quoted;
   } else if (word[0] == '(') {
@@ -521,7 +521,7 @@ Status CmdSetTextAtStartPath(Interpreter& m, const Statement& st) {
   // "&" and a second string variable.
   std::string text = m.host().StartFolder();
   if (w[2][0] == '"') {
-    const std::optional<std::string_view> quoted = Quoted(st.text);
+    const std::optional<std::string_view> quoted = Quoted(st.text());
     if (!quoted) return Status::Error(msg::kInvalidStringThree);
     text += *quoted;
   } else if (const std::string* s = m.vars().GetString(w[2])) {

@@ -166,10 +166,10 @@ Status CmdPrint(Interpreter& m, const Statement& st) {
   // also start with "." or "-".
   std::string_view literalStarts = kDigits;
   if (item[0] == '"') {
-    const size_t open = st.text.find('"');
-    const size_t close = open == std::string_view::npos ? open : st.text.find('"', open + 1);
+    const size_t open = st.text().find('"');
+    const size_t close = open == std::string_view::npos ? open : st.text().find('"', open + 1);
     if (close == std::string_view::npos) return Status::Error(msg::kInvalidString);
-    text = st.text.substr(open + 1, close - open - 1);
+    text = st.text().substr(open + 1, close - open - 1);
   } else if (item[0] == '(') {
     float v = 0.0f;
     if (Status s = m.EvalExpr(item, v); !s) return s;
@@ -216,10 +216,10 @@ Status ReadFont(const Statement& st, int first, FontRequest& font) {
   if (flag != "0" && flag != "<ITALIC>" && flag != "<UNDERLINE>")
     return Status::Error(msg::Format(msg::kInvalidFontFlag, flag));
   if (w[first + 3].empty() || w[first + 3] == " ") return Status::Error(msg::kSfStringMissingOrInvalid);
-  const size_t q1 = st.text.find('"');
-  const size_t q2 = q1 == std::string_view::npos ? q1 : st.text.find('"', q1 + 1);
+  const size_t q1 = st.text().find('"');
+  const size_t q2 = q1 == std::string_view::npos ? q1 : st.text().find('"', q1 + 1);
   if (q2 == std::string_view::npos) return Status::Error(msg::kInvalidString);
-  font.face = std::string(st.text.substr(q1 + 1, q2 - q1 - 1));
+  font.face = std::string(st.text().substr(q1 + 1, q2 - q1 - 1));
   font.points = ClampFontPoints(RoundToInt(Val(w[first])));
   font.weight = ClampFontWeight(RoundToInt(Val(w[first + 1])));
   font.italic = flag == "<ITALIC>";
@@ -236,9 +236,9 @@ Status ReadNumberOrName(Interpreter& m, std::string_view word, int32_t& out) {
 // A file name: a quoted text on the line or a string variable.
 std::string FileNameWord(Interpreter& m, const Statement& st, std::string_view word) {
   if (!word.empty() && word[0] == '"') {
-    const size_t at = size_t(word.data() - st.text.data()) + 1;
-    const size_t close = st.text.find('"', at);
-    return std::string(st.text.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at));
+    const size_t at = size_t(word.data() - st.text().data()) + 1;
+    const size_t close = st.text().find('"', at);
+    return std::string(st.text().substr(at, close == std::string_view::npos ? std::string_view::npos : close - at));
   }
   return m.GetStringValue(word);
 }

@@ -27,10 +27,10 @@ namespace {
 std::optional<std::string> StringValue(Interpreter& m, const Statement& st, std::string_view word) {
   if (word.empty()) return std::nullopt;
   if (word[0] == '"') {
-    const size_t at = size_t(word.data() - st.text.data()) + 1;
-    const size_t close = st.text.find('"', at);
+    const size_t at = size_t(word.data() - st.text().data()) + 1;
+    const size_t close = st.text().find('"', at);
     if (close == std::string_view::npos) return std::nullopt;
-    return std::string(st.text.substr(at, close - at));
+    return std::string(st.text().substr(at, close - at));
   }
   if (const std::string* s = m.vars().GetString(word)) return *s;
   return std::nullopt;

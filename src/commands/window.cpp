@@ -19,7 +19,7 @@ namespace {
 // trimmed, less its first character (the opening quote), trimmed again.  For
 // a line that ends with the closing quote that is the text between the quotes.
 std::string QuotedCaption(const Statement& st) {
-  const std::string_view line = st.text;
+  const std::string_view line = st.text();
   size_t p = 0;
   for (int k = 0; k <= 5; ++k) p += st.words[k].size() + 1;
   const size_t l = line.size();
@@ -181,7 +181,7 @@ Status CmdGetMouseY(Interpreter& m, const Statement& st) { return StoreMouse(m, 
 
 Status CmdMessageBox(Interpreter& m, const Statement& st) {
   if (st.words[1].empty()) return Status::Error(msg::kStringMissingOrInvalid);
-  std::string_view line = Trim(st.text);
+  std::string_view line = Trim(st.text());
   if (line.find('&') == std::string_view::npos) return Status::Error(msg::kMissingAmpersand);
   constexpr size_t kCommandWord = 10;  // "MESSAGEBOX"
   line = Trim(line.substr(std::min(kCommandWord, line.size())));

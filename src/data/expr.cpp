@@ -179,7 +179,7 @@ struct Run {
 bool Run::StrLen(const ExprInstr& in, float& out) {
   // The name comes from the line, which is part of the program's unchanging
   // text: the same line start means the same name.
-  const std::string_view line = *ctx.line;
+  const std::string_view line = ctx.line;
   if (in.line != line.data()) {
     std::string_view rest;
     in.lineName = NameRef{};
@@ -194,7 +194,7 @@ bool Run::StrLen(const ExprInstr& in, float& out) {
 
 bool Run::Instr(float& out) {
   std::string_view first, second;
-  BracketedName(*ctx.line, first, second);
+  BracketedName(ctx.line, first, second);
   const std::string& hay = StringOrPending(ctx.vars, first, ctx.pending);
   const std::string& needle = StringOrPending(ctx.vars, second, ctx.pending);
   const size_t at = (hay.empty() || needle.empty()) ? std::string::npos : hay.find(needle);

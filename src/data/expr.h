@@ -27,7 +27,7 @@ struct EvalContext {
   Random& rnd;
   // The current line (kept by the run loop): STRLEN and INSTR read their
   // names from it.
-  const std::string_view* const& line;
+  const std::string_view& line;
   // A missing string in INSTR is reported after the command finishes.
   PendingFailure& pending;
   std::vector<float> stack;  // the evaluation's values, reused

@@ -9,6 +9,7 @@ namespace oz {
 
 class FixedRemainder {
  public:
+  // Trivial, so that it may share a union; made only from a divisor.
   FixedRemainder() = default;
   // d: any divisor but 0.
   explicit FixedRemainder(int32_t d)
@@ -25,8 +26,8 @@ class FixedRemainder {
 
  private:
   static uint32_t Magnitude(int32_t v) { return v < 0 ? 0u - uint32_t(v) : uint32_t(v); }
-  uint32_t divisor_ = 1;
-  uint64_t magic_ = 0;  // ceil(2^64 / divisor_); 0 for the divisor 1
+  uint32_t divisor_;
+  uint64_t magic_;  // ceil(2^64 / divisor_); 0 for the divisor 1
 };
 
 }  // namespace oz

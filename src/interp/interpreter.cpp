@@ -24,7 +24,7 @@ void Interpreter::Reset() {
   pending_.clear();
   closePending_ = false;
   (void)pendingFailure_.Take();
-  lineText_ = &kNoLine;
+  lineText_ = {};
   linesLeft_ = lineLimit_ ? lineLimit_ + 1 : UINT64_MAX;
   countdown_ = stretch_ = 1;
 }
@@ -230,7 +230,7 @@ top:
 op_Call: {
   s.currentLine = lineOf(pc);
   countdown_ = count;
-  lineText_ = &st->text;
+  lineText_ = st->text();
   result = !st->handler                          ? Ok()
            : (st->needsWindow && !window_.open) ? Status::Error(msg::kWindowNotOpen)
                                                 : st->handler(*this, *st);
@@ -321,7 +321,7 @@ op_LetArithCall: {
   OZ_NEXT_LINE();
 }
 op_LetExpr: {
-  lineText_ = &st->text;
+  lineText_ = st->text();
   float v;
   result = Evaluate(*st->fast.expr, v);
   if (result.ok()) vars_.PutNumeric(st->fast.target, v);

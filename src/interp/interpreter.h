@@ -242,8 +242,7 @@ class Interpreter {
   std::vector<std::string> notes_;  // given in this run
   OpenFiles files_;
   int decimals_ = 2;  // kept across runs
-  static constexpr std::string_view kNoLine{};
-  const std::string_view* lineText_ = &kNoLine;
+  std::string_view lineText_;
   // Raised by anything that needs the loop to look after a line: leaving the
   // loop, a THEN tail, a failure pending until the end of the command.
   bool attention_ = false;

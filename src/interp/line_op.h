@@ -74,11 +74,15 @@ struct LineOperands {
   // passing over stops; kNoBlockEnd when none follows.
   uint32_t passed = 0;
   static constexpr uint32_t kNoBlockEnd = UINT32_MAX;
-  const Statement* tail = nullptr;  // IfTail's THEN statement
-  const ExprCode* expr = nullptr;   // LetArith, LetArithCall, LetExpr
-  const char* counter = nullptr;    // Next: its counter word, where the FOR entry remembers it
-  const std::vector<VariableStore::Id>* elements = nullptr;
-  FixedRemainder remainder;
+  // What one shape alone names; the shape says which (every line of a long
+  // script holds one of these).
+  union {
+    const Statement* tail = nullptr;  // IfTail's THEN statement
+    const ExprCode* expr;             // LetArith, LetArithCall, LetExpr
+    const char* counter;              // Next: its counter word, where the FOR entry remembers it
+    const std::vector<VariableStore::Id>* elements;  // SetElement, GetElement
+    FixedRemainder remainder;                        // LetModK
+  };
 };
 
 inline float RightOf(const LineOperands& f, const VariableStore& vars) {

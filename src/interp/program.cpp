@@ -121,11 +121,10 @@ int32_t Program::FindHead(std::string_view keyword, std::string_view name) {
 }
 
 void Program::Make(Statement& st, std::string_view text) {
-  st.text = TrimLeft(text);
-  st.words = SplitWords(st.text);
+  st.words = SplitWords(TrimLeft(text));
   const Command* command = FindCommand(st.words[0]);
   // No command word, not empty, no comment: an assignment.
-  if (!command && !st.text.empty() && st.text[0] != '\'') command = &ImplicitCommand();
+  if (!command && !st.text().empty() && st.text()[0] != '\'') command = &ImplicitCommand();
   if (!command) return;
   st.quiet = command->word == "'" || command->word == "LABEL" || command->role == Role::SubHead;
   st.handler = command->handler;

@@ -53,8 +53,11 @@ struct Statement {
   // subroutine head.  A debugger's steps pass such lines by.
   bool quiet = true;
   mutable std::unique_ptr<StatementCache> cache;
-  std::string_view text;  // leading blanks and tabs removed
-  Words words;
+  Words words;  // of text()
+
+  // The line (or THEN text) with its leading blanks and tabs removed; the
+  // words hold it, which saves a view in every line.
+  std::string_view text() const { return words.Text(); }
 };
 
 // The cache of type T of statement `st`, made from it on first use.  A
