@@ -33,6 +33,13 @@ bool EqualsUpper(std::string_view s, std::string_view upperKeyword) {
   return true;
 }
 
+size_t FindUpper(std::string_view s, std::string_view upperKeyword) {
+  if (upperKeyword.size() > s.size()) return std::string_view::npos;
+  for (size_t at = 0; at + upperKeyword.size() <= s.size(); ++at)
+    if (EqualsUpper(s.substr(at, upperKeyword.size()), upperKeyword)) return at;
+  return std::string_view::npos;
+}
+
 double Val(std::string_view text) {
   std::string_view s = TrimLeft(text);
   size_t i = 0;

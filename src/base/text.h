@@ -29,6 +29,8 @@ std::string_view Trim(std::string_view s);
 std::string Upper(std::string_view s);
 // Case-insensitive (ASCII) equality against an upper-case keyword.
 bool EqualsUpper(std::string_view s, std::string_view upperKeyword);
+// Where an upper-case keyword first stands in s, in any case; npos if not.
+size_t FindUpper(std::string_view s, std::string_view upperKeyword);
 
 // VAL: optional '-', digits, optional '.' and digits; stops at anything else.
 double Val(std::string_view text);

@@ -199,7 +199,7 @@ class Checker {
     for (int i = 0; i < program_.LineCount(); ++i) {
       const Statement& st = Line(i);
       const std::string word = Upper(st.words[0]);
-      if (word == "IF" && Upper(st.text()).find("THEN") == std::string::npos) {
+      if (word == "IF" && FindUpper(st.text(), "THEN") == std::string_view::npos) {
         if (!openIfs.empty()) Warn(i, msg::kLintNestedBlockIf, std::to_string(openIfs.back() + 1));
         openIfs.push_back(i);
       } else if (word == "ENDIF" && !openIfs.empty()) {

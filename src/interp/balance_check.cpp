@@ -17,7 +17,7 @@ Status CheckIfBalance(const Program& p, int32_t& reportLine) {
   for (int32_t i = 0; i <= p.LineCount(); ++i) {
     const std::string_view line = Trim(p.Raw(i));
     const std::string_view w0 = FirstWord(line);
-    if (EqualsUpper(w0, "IF") && Upper(line).find("THEN") == std::string::npos) {
+    if (EqualsUpper(w0, "IF") && FindUpper(line, "THEN") == std::string_view::npos) {
       ++ifs;
       if (ifLines.size() <= ifs) ifLines.resize(ifs + 1, -1);
       ifLines[ifs] = i;

@@ -1,5 +1,7 @@
 #include "interp/dispatch.h"
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -17,9 +19,19 @@ namespace {
 Status NoCommandsOpened(Interpreter&, const Statement&) { return Status::Error(msg::kNoCommandsOpened); }
 constexpr Command kNoTable{{}, NoCommandsOpened, Guard::Any, Role::Implicit, WordCheck::Free, {}, {}};
 
-// The table handed over by the host, and its index by word.
+// The index finds a word by a view of it: looking a line's first word up
+// makes no string (every line of every run and check is looked up).
+struct WordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WordIndex = std::unordered_map<std::string, const Command*, WordHash, std::equal_to<>>;
+
+// The table handed over by the host, its index by word, and its longest
+// word (no longer word can be a command).
 std::span<const Command> installed;
-std::unordered_map<std::string, const Command*>* index = nullptr;
+WordIndex* index = nullptr;
+size_t longestWord = 0;
 ConditionReader conditionReader = nullptr;
 
 // What a condition is without the commands: their absence, said when tested.
@@ -36,9 +48,13 @@ class NoCondition final : public Condition {
 void InstallCommands(std::span<const Command> table) {
   if (table.data() == installed.data()) return;
   installed = table;
-  auto* words = new std::unordered_map<std::string, const Command*>;
-  for (const Command& c : table)
-    if (c.role != Role::Implicit) words->emplace(std::string(c.word), &c);  // the first row of a word wins
+  auto* words = new WordIndex;
+  longestWord = 0;
+  for (const Command& c : table) {
+    if (c.role == Role::Implicit) continue;
+    words->emplace(std::string(c.word), &c);  // the first row of a word wins
+    longestWord = std::max(longestWord, c.word.size());
+  }
   delete index;
   index = words;
 }
@@ -46,8 +62,11 @@ void InstallCommands(std::span<const Command> table) {
 std::span<const Command> CommandTable() { return installed; }
 
 const Command* FindCommand(std::string_view word0) {
-  if (!index) return nullptr;
-  auto it = index->find(Upper(word0));
+  constexpr size_t kRoom = 32;
+  if (!index || word0.size() > longestWord || word0.size() > kRoom) return nullptr;
+  char upper[kRoom] = {};
+  for (size_t i = 0; i < word0.size(); ++i) upper[i] = ToUpper(word0[i]);
+  auto it = index->find(std::string_view(upper, word0.size()));
   return it == index->end() ? nullptr : it->second;
 }
 

@@ -63,3 +63,17 @@ TEST(ToSingle, RoundsBeyondFloatRangeToInfinity) {
 }
 
 }  // namespace
+
+TEST(FindUpper, FindsAnUpperCaseKeywordInAnyCase) {
+  struct Case {
+    std::string_view text, keyword;
+    size_t at;
+  };
+  constexpr size_t kNone = std::string_view::npos;
+  const Case cases[] = {
+      {"IF a > 1 THEN b = 2", "THEN", 9}, {"if a > 1 then b = 2", "THEN", 9}, {"If a ThEn", "THEN", 5},
+      {"IF a > 1", "THEN", kNone},        {"THE", "THEN", kNone},           {"", "THEN", kNone},
+      {"THEN", "THEN", 0},                {"xTHENTHEN", "THEN", 1},         {"abc", "", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(oz::FindUpper(c.text, c.keyword), c.at) << c.text;
+}
