@@ -199,7 +199,7 @@ inline bool MakeArith(const ExprCode& e, const VariableStore& vars) {
 // functions (!e.arithCalls): a loop that inlines it keeps its registers
 // without a call to save them around.
 template <bool kFunctions = true>
-inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& out) {
+[[gnu::always_inline]] inline bool EvaluateArith(const ExprCode& e, const VariableStore& vars, float& out) {
   float stack[kArithDepth + 1];
   size_t sp = 0;
   float top = 0.0f;
