@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "base/messages.h"
 #include "base/platform.h"
@@ -20,22 +22,32 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
     error = "cannot read " + path;
     return false;
   }
-  // One byte past the limit tells a script that is too large from one that
-  // just fits.
-  text.assign(kScriptByteLimit + 1, '\0');
-  in.read(text.data(), std::streamsize(text.size()));
+  // Read in pieces, so that a small script costs its own size and no more
+  // (zeroing room for the largest script up front cost every start 16 MB
+  // of pages), and joined once: a file that never ends holds the pieces up
+  // to the limit and nothing besides.  One byte past the limit tells a
+  // script that is too large from one that just fits.
+  constexpr size_t kPiece = size_t(1) << 16;
+  std::vector<std::string> pieces;
+  size_t total = 0;
+  while (in && total <= kScriptByteLimit) {
+    std::string piece(kPiece, '\0');
+    in.read(piece.data(), std::streamsize(kPiece));
+    piece.resize(size_t(in.gcount()));
+    total += piece.size();
+    pieces.push_back(std::move(piece));
+  }
   if (in.bad()) {
     error = "cannot read " + path;
     return false;
   }
-  text.resize(size_t(in.gcount()));
-  if (text.size() > kScriptByteLimit) {
-    text.clear();
-    text.shrink_to_fit();
+  if (total > kScriptByteLimit) {
     error = msg::Format(msg::kScriptTooLarge, path, std::to_string(kScriptByteLimit >> 20));
     return false;
   }
-  text.shrink_to_fit();
+  text.clear();
+  text.reserve(total);
+  for (const std::string& piece : pieces) text += piece;
   return true;
 }
 

@@ -149,6 +149,26 @@ TEST_F(Hostile, ScriptsThatAreNoScriptsAreRefused) {
   EXPECT_FALSE(fs::exists(dir / "never"));
 }
 
+// A script of exactly the largest size is read whole, whatever the pieces
+// it is read in; one byte more is refused.
+TEST_F(Hostile, TheLargestScriptIsReadAndOneByteMoreIsRefused) {
+  constexpr size_t kLimit = size_t(16) << 20;
+  const std::string line = "'" + std::string(248, 'x') + "\r\n";
+  std::string text;
+  text.reserve(kLimit + 1);
+  while (text.size() + line.size() <= kLimit) text += line;
+  text += "'" + std::string(kLimit - text.size() - 1, 'y');
+  ASSERT_EQ(text.size(), kLimit);
+  Script("largest.obx", text);
+  Script("past.obx", text + "z");
+  const Ran largest = Ozrun(dir, {"--lint", "largest.obx"});
+  EXPECT_EQ(largest.exitCode, 0) << largest.err;
+  EXPECT_EQ(largest.out, "");
+  const Ran past = Ozrun(dir, {"--lint", "past.obx"});
+  EXPECT_EQ(past.exitCode, 2);
+  EXPECT_EQ(past.err.rfind("ozrun: past.obx is larger than 16 MiB: no script is that large\n", 0), 0u) << past.err;
+}
+
 // A write that cannot happen stops the run, naming the file and why; the
 // script never carries on as if its lines were kept.
 TEST_F(Hostile, WritesThatCannotHappenStopTheRunAndSayWhy) {
