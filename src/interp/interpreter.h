@@ -50,6 +50,27 @@ class Interpreter {
   void StartRun(std::string_view text, Check check = Check::Balance);
   // Executes lines from the start line until the program ends, ENDSUB,
   // WAIT or a stop.
+  //
+  // The loop's contract, which interpreter.cpp keeps however it is tuned:
+  // - Every line runs by its handler (Statement::handler) unless the handler
+  //   has described it as one of the shapes of line_op.h; a described line
+  //   runs in place with exactly the handler's result, and goes back to the
+  //   handler whenever a shape's guard fails.  Descriptions are forgotten
+  //   when any variable changes kind (CheckKinds) and while tracing.
+  // - The arithmetic of every shape and evaluator is Arith() (data/arith.h).
+  // - The current line and the countdown live in the loop's locals while
+  //   lines run in place.  Before a handler, the host or the debugger runs,
+  //   the loop writes them to state_.currentLine and countdown_, and reads
+  //   them back after: that is how a handler jumps (GOTO, GOSUB, NEXT),
+  //   begins passing over a false block (state_.skip) or shortens the
+  //   countdown.  A handler that needs the loop to look after its line
+  //   (leave, run a THEN text, a failure pending) raises attention_.
+  // - The countdown runs out before the line limit is passed and often
+  //   enough for events to get through (countdown_); nothing else is
+  //   checked per line.  Lines passed over are counted as if run.
+  // - An event delivered while the loop lets events through may reset the
+  //   interpreter (resets_): the loop then returns without touching the
+  //   script it was walking.
   void RunLoop();
   // Empties variables, stacks, run state and the script (a new run, or the
   // window closed).  The one place where everything derived from the
