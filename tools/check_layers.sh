@@ -4,8 +4,8 @@
 # gui/ includes Qt.  Prints every include that breaks the rule.
 set -uo pipefail
 src="${1:-$(dirname "$0")/../src}"
-stack=(base data interp commands check gui ide app)
-gui=5  # the first folder that may include Qt
+stack=(base platform data interp commands check gui ide app)
+gui=6  # the first folder that may include Qt
 bad=0
 for ((i = 0; i < ${#stack[@]}; i++)); do
   dir="${stack[$i]}"

@@ -3,15 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
-#include "base/platform.h"
+#include "platform/platform.h"
 
 namespace oz {
 
@@ -21,64 +13,15 @@ namespace {
 // library folder of the installed layout (OZ_MODULE_DIR, relative to the
 // executable's folder).
 std::filesystem::path ModuleFile() {
-#ifdef _WIN32
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, MAX_PATH);
-  return std::filesystem::path(self).parent_path() / "ozwindow.dll";
-#else
   std::error_code ec;
   const std::filesystem::path here = std::filesystem::path(platform::SelfPath()).parent_path();
-  const std::filesystem::path beside = here / "ozwindow.so";
+  const std::filesystem::path beside = here / platform::ModuleFileName("ozwindow");
 #ifdef OZ_MODULE_DIR
-  if (!std::filesystem::exists(beside, ec)) return (here / OZ_MODULE_DIR / "ozwindow.so").lexically_normal();
+  if (!std::filesystem::exists(beside, ec))
+    return (here / OZ_MODULE_DIR / platform::ModuleFileName("ozwindow")).lexically_normal();
 #endif
   return beside;
-#endif
 }
-
-// The module's entry point, or null with `error` set.  The module stays
-// loaded until the process ends.
-MakeWindowRunnerFn FindEntry(const std::filesystem::path& path, std::string& error) {
-#ifdef _WIN32
-  HMODULE module = LoadLibraryA(path.string().c_str());
-  if (!module) {
-    error = "cannot load " + path.string();
-    return nullptr;
-  }
-  auto entry = reinterpret_cast<MakeWindowRunnerFn>(GetProcAddress(module, kMakeWindowRunner));
-#else
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    error = dlerror();
-    return nullptr;
-  }
-  auto entry = reinterpret_cast<MakeWindowRunnerFn>(dlsym(module, kMakeWindowRunner));
-#endif
-  if (!entry) error = path.string() + " has no " + kMakeWindowRunner;
-  return entry;
-}
-
-#ifndef _WIN32
-// The module's bytes as a file that exists only in memory, for dlopen.
-std::filesystem::path MemoryFile(const std::string& bytes, std::string& error) {
-  const int fd = int(::syscall(SYS_memfd_create, "ozwindow", 0u));
-  if (fd < 0) {
-    error = "cannot hold the window module in memory";
-    return {};
-  }
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) {
-      error = "cannot hold the window module in memory";
-      return {};
-    }
-    written += size_t(n);
-  }
-  // The descriptor stays open for the life of the process, as the module does.
-  return "/proc/self/fd/" + std::to_string(fd);
-}
-#endif
 
 }  // namespace
 
@@ -89,11 +32,10 @@ LazyWindowHost::~LazyWindowHost() = default;
 RunHost* LazyWindowHost::Load() {
   if (runner_ || !loadError_.empty()) return Loaded();
   if (!noteOnLoad_.empty()) std::cerr << noteOnLoad_ << '\n';
-  std::filesystem::path path = ModuleFile();
-#ifndef _WIN32
-  if (!moduleBytes_.empty()) path = MemoryFile(moduleBytes_, loadError_);
-#endif
-  MakeWindowRunnerFn make = loadError_.empty() ? FindEntry(path, loadError_) : nullptr;
+  void* entry = moduleBytes_.empty()
+                    ? platform::LoadModuleEntry(ModuleFile(), kMakeWindowRunner, loadError_)
+                    : platform::LoadModuleEntryFromBytes(moduleBytes_, "ozwindow", kMakeWindowRunner, loadError_);
+  auto make = reinterpret_cast<MakeWindowRunnerFn>(entry);
   if (make) {
     runner_.reset(make(config_));
     if (interp_) runner_->Attach(*interp_);

@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "base/platform.h"
+#include "platform/platform.h"
 #include "base/version.h"
 #include "ide/documents/file_tabs.h"
 #include "ide/ide.h"

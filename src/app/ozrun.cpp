@@ -15,7 +15,7 @@
 #include "app/script_file.h"
 #include "app/trace_points.h"
 #include "base/messages.h"
-#include "base/platform.h"
+#include "platform/platform.h"
 #include "base/version.h"
 #include "commands/command_table.h"
 #include "check/lint.h"
@@ -44,14 +44,6 @@ std::string OneLine(std::string_view s) {
     else out += c;
   }
   return out;
-}
-
-bool HasDisplay() {
-  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(v);
-    if (value && *value) return true;
-  }
-  return false;
 }
 
 bool IsFolder(const std::string& path) {
@@ -166,7 +158,7 @@ int main(int argc, char** argv) {
 
   // Without a display a window runs headless; that is worth a word only
   // when the script opens one.
-  const bool noDisplay = !opt.headless && !HasDisplay();
+  const bool noDisplay = !opt.headless && !oz::platform::HasDisplay();
   if (noDisplay) opt.headless = true;
 
   bool stopped = false, looked = false, screenshotFailed = false;

@@ -12,7 +12,7 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
-#include "base/platform.h"
+#include "platform/platform.h"
 
 namespace oz {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "base/platform.h"
+#include "platform/platform.h"
 #include "interp/program.h"
 
 namespace oz {

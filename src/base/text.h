@@ -49,6 +49,16 @@ inline int32_t TruncToInt(double v) {
   if (v > -2147483649.0 && v < 2147483648.0) return static_cast<int32_t>(v);
   return SaturateToInt(v);
 }
+// a + b into out; true when the sum does not fit 32 bits (out then wraps).
+inline bool AddOverflows(int32_t a, int32_t b, int32_t& out) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_add_overflow(a, b, &out);
+#else
+  const int64_t sum = int64_t(a) + int64_t(b);
+  out = int32_t(uint32_t(uint64_t(sum)));
+  return sum != int64_t(out);
+#endif
+}
 // To nearest, ties to even (nearbyint in the default rounding mode).
 inline int32_t RoundToInt(double v) { return SaturateToInt(std::nearbyint(v)); }
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "base/messages.h"
-#include "base/platform.h"
+#include "platform/platform.h"
 #include "base/text.h"
 #include "commands/handlers.h"
 #include "interp/interpreter.h"

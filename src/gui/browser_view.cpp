@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include "platform/platform.h"
+
 namespace oz {
 
 namespace {
@@ -22,9 +24,10 @@ MakeBrowserViewFn LoadModule(QString& error) {
   if (!tried) {
     tried = true;
     const QDir here(QCoreApplication::applicationDirPath());
-    QStringList places{here.filePath(QStringLiteral("ozbrowser.so"))};
+    const QString file = QString::fromStdString(platform::ModuleFileName("ozbrowser"));
+    QStringList places{here.filePath(file)};
 #ifdef OZ_MODULE_DIR
-    places << here.filePath(QStringLiteral(OZ_MODULE_DIR "/ozbrowser.so"));
+    places << here.filePath(QStringLiteral(OZ_MODULE_DIR "/") + file);
 #endif
     for (const QString& path : places) {
       QLibrary module(path);

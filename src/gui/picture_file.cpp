@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <cstdio>
 
-#include "base/platform.h"
+#include "platform/platform.h"
 
 namespace oz {
 

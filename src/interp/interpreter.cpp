@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "base/messages.h"
+#include "base/text.h"
 #include "interp/balance_check.h"
 #include "interp/debugger.h"
 
@@ -149,6 +150,15 @@ void Interpreter::CloseByUser() {
 // The loop jumps from each line's operation straight to the next line's
 // (labels as values, a GNU extension GCC and Clang share): one indirect jump
 // per operation, which the processor predicts from the operation before.
+// Built with OZ_COMPUTED_GOTO=0 (a compiler without the extension), the
+// operations go through one switch instead, with the same results.
+#ifndef OZ_COMPUTED_GOTO
+#if defined(__GNUC__) || defined(__clang__)
+#define OZ_COMPUTED_GOTO 1
+#else
+#define OZ_COMPUTED_GOTO 0
+#endif
+#endif
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 
@@ -197,10 +207,14 @@ void Interpreter::RunLoop() {
     pc += passed;
     return true;
   };
+#if OZ_COMPUTED_GOTO
 #define OZ_LINE_OP_LABEL(name) &&op_##name,
   static constexpr const void* kOps[] = {OZ_LINE_OPS(OZ_LINE_OP_LABEL)};
 #undef OZ_LINE_OP_LABEL
 #define OZ_DISPATCH() goto* kOps[size_t(st->fast.op)]
+#else
+#define OZ_DISPATCH() goto dispatch
+#endif
   // The loop checks that a line is inside the script only where it comes
   // from a handler, the host or passing over lines: every other step ends
   // at a line of the script or at the empty line past its end, which returns.
@@ -368,7 +382,7 @@ op_Next: {
   ForEntry& e = forStack_.top();
   int32_t value;
   if (st->fast.counter != e.nextWord || e.value >= e.limit || e.id != st->fast.target ||
-      __builtin_add_overflow(e.value, e.step, &value))
+      AddOverflows(e.value, e.step, value))
     goto op_Call;
   e.value = value;
   vars_.PutNumeric(e.id, float(value));
@@ -475,6 +489,17 @@ op_Break:
     if (lineOf(pc) != s.currentLine) goto resume;
   }
   goto op_Call;
+#if !OZ_COMPUTED_GOTO
+dispatch:
+  // The portable form: one jump through a switch, shared by every operation.
+  switch (st->fast.op) {
+#define OZ_LINE_OP_CASE(name) \
+  case LineOp::name: goto op_##name;
+    OZ_LINE_OPS(OZ_LINE_OP_CASE)
+#undef OZ_LINE_OP_CASE
+  }
+  goto op_Call;
+#endif
 #undef OZ_PASS_OVER_FROM_NEXT_LINE
 #undef OZ_NEXT_LINE
 #undef OZ_DISPATCH

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/platform.h"
+#include "platform/platform.h"
 
 namespace oz {
 

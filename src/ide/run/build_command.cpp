@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "base/platform.h"
+#include "platform/platform.h"
 #include "ide/documents/file_commands.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"

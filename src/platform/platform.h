@@ -1,6 +1,8 @@
 // The one place that asks the operating system for what neither Qt nor the
 // C++ library gives: where this program's own file is, file names, file
-// modes, and the signals a desktop session ends a program with.
+// modes, loading a module, whether there is a display, and the signals a
+// desktop session ends a program with.  platform.cpp keeps each Linux form
+// beside its Windows form.
 #pragma once
 
 #include <cstddef>
@@ -16,9 +18,28 @@ namespace oz::platform {
 // Windows.
 #ifdef _WIN32
 inline constexpr const char* kProgramSuffix = "exe";
+inline constexpr const char* kModuleSuffix = ".dll";
 #else
 inline constexpr const char* kProgramSuffix = "";
+inline constexpr const char* kModuleSuffix = ".so";
 #endif
+
+// The file name of the module called `name` ("ozwindow" is ozwindow.so here).
+inline std::string ModuleFileName(std::string_view name) { return std::string(name) + kModuleSuffix; }
+
+// Loads the module in file `path` and finds its entry point `symbol`; null
+// with `error` said when either fails.  The module stays loaded until the
+// process ends.
+void* LoadModuleEntry(const std::filesystem::path& path, const char* symbol, std::string& error);
+
+// The same for a module held in memory (a sealed program carries its window
+// module inside itself); `name` names it in messages.
+void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const char* symbol, std::string& error);
+
+// Whether a window could be shown: on Linux a display is named (X11,
+// Wayland, or a Qt platform chosen outright); a Windows desktop always has one.
+bool HasDisplay();
+
 
 // A file name as a script holds it (bytes) in the form the system's file
 // calls take.  Every command that touches the disk comes through here, so a

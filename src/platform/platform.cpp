@@ -1,12 +1,21 @@
-#include "base/platform.h"
+#include "platform/platform.h"
 
-#include <fcntl.h>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
-
-#include <filesystem>
+#endif
 
 #include "base/text_encoding.h"
 
@@ -14,6 +23,7 @@ namespace oz::platform {
 
 namespace {
 
+#ifndef _WIN32
 int signalWriteEnd = -1;
 
 extern "C" void OnTerminationSignal(int) {
@@ -25,6 +35,7 @@ extern "C" void OnTerminationSignal(int) {
   }
   errno = saved;
 }
+#endif
 
 }  // namespace
 
@@ -62,11 +73,19 @@ std::filesystem::path FilePath(std::string_view name) { return std::filesystem::
 std::FILE* OpenFile(std::string_view name, const char* mode) { return std::fopen(std::string(name).c_str(), mode); }
 #endif
 
+#ifdef _WIN32
+std::string SelfPath() {
+  wchar_t self[32768] = {};
+  const DWORD n = GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));
+  return n == 0 || n >= std::size(self) ? std::string() : std::filesystem::path(self).string();
+}
+#else
 std::string SelfPath() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : self.string();
 }
+#endif
 
 uint64_t ExecutableImageEnd(std::string_view head) {
   // ELF, little-endian: the section header table stands at the end of what
@@ -84,6 +103,83 @@ uint64_t ExecutableImageEnd(std::string_view head) {
   const uint64_t count = wide ? get(0x3C, 2) : get(0x30, 2);
   if (offset == 0 || entry == 0 || count == 0 || offset > (uint64_t(1) << 40)) return 0;
   return offset + entry * count;
+}
+
+#ifdef _WIN32
+void* LoadModuleEntry(const std::filesystem::path& path, const char* symbol, std::string& error) {
+  HMODULE module = LoadLibraryW(path.c_str());
+  if (!module) {
+    error = "cannot load " + path.string();
+    return nullptr;
+  }
+  void* entry = reinterpret_cast<void*>(GetProcAddress(module, symbol));
+  if (!entry) error = path.string() + " has no " + symbol;
+  return entry;
+}
+
+// Windows loads a module only from a file: the bytes go to one in the
+// temporary folder, named by the process so that two programs never share it.
+void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const char* symbol, std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::temp_directory_path(ec) /
+                                     (std::string(name) + "-" + std::to_string(GetCurrentProcessId()) + kModuleSuffix);
+  std::FILE* f = ec ? nullptr : ::_wfopen(file.c_str(), L"wb");
+  const bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f) std::fclose(f);
+  if (!written) {
+    error = "cannot hold the window module in a file";
+    return nullptr;
+  }
+  return LoadModuleEntry(file, symbol, error);
+}
+
+bool HasDisplay() { return true; }
+
+bool MakeExecutable(const std::string&) { return true; }  // a program's name ending in .exe is enough
+
+int TerminationSignalPipe() { return -1; }  // a Windows session ends a program by closing its windows
+
+void DrainSignalPipe(int) {}
+#else
+void* LoadModuleEntry(const std::filesystem::path& path, const char* symbol, std::string& error) {
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    const char* why = dlerror();
+    error = why ? why : "cannot load " + path.string();
+    return nullptr;
+  }
+  void* entry = dlsym(module, symbol);
+  if (!entry) error = path.string() + " has no " + symbol;
+  return entry;
+}
+
+// The bytes become a file that exists only in memory, whose descriptor
+// stays open for the life of the process, as the module does.
+void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const char* symbol, std::string& error) {
+  const int fd = int(::syscall(SYS_memfd_create, name, 0u));
+  if (fd < 0) {
+    error = "cannot hold the window module in memory";
+    return nullptr;
+  }
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) {
+      error = "cannot hold the window module in memory";
+      ::close(fd);
+      return nullptr;
+    }
+    written += size_t(n);
+  }
+  return LoadModuleEntry("/proc/self/fd/" + std::to_string(fd), symbol, error);
+}
+
+bool HasDisplay() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(v);
+    if (value && *value) return true;
+  }
+  return false;
 }
 
 bool MakeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
@@ -106,5 +202,6 @@ void DrainSignalPipe(int fd) {
   while (::read(fd, buffer, sizeof buffer) > 0) {
   }
 }
+#endif
 
 }  // namespace oz::platform
