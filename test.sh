@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
-oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev desktop-file-utils libxml2-utils
+oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev desktop-file-utils libxml2-utils \
+  g++-mingw-w64-x86-64-posix wine64
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -34,6 +35,17 @@ echo "== build (address and undefined-behaviour sanitizers)"
 oz_build build-asan -DCMAKE_BUILD_TYPE=Debug -DOZ_SANITIZE=ON
 echo "== tests (address and undefined-behaviour sanitizers)"
 run_suite "$OZ_ROOT/build-asan"
+
+# The core, ozrun and the core tests cross-built for Windows with MinGW-w64
+# and run under Wine, with the windowless examples: the platform seam and
+# the run loop's portable form on another system.
+echo "== build (Windows core, MinGW-w64)"
+export WINEPREFIX="$OZ_ROOT/build-win/wine" WINEDEBUG=-all
+oz_build build-win -DCMAKE_TOOLCHAIN_FILE="$OZ_ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DOZ_CORE_ONLY=ON -DOZ_COMPUTED_GOTO=OFF
+echo "== tests (Windows core, under Wine)"
+run_suite "$OZ_ROOT/build-win"
+unset WINEPREFIX WINEDEBUG
 
 # A short coverage-guided run of each fuzz target over its corpus: a crash,
 # a sanitizer report, a leak or a hang fails the suite.  What it finds new

@@ -281,10 +281,8 @@ Status CmdListBoxToFile(Interpreter& m, const Statement& st) {
 Status CmdCopyFile(Interpreter& m, const Statement& st) {
   const std::optional<std::string> from = StringValue(m, st, st.words[1]);
   const std::optional<std::string> to = StringValue(m, st, st.words[2]);
-  std::error_code ec;
   const bool copied = from && to && m.files().Allowed(*from) && m.files().Allowed(*to) &&
-                      std::filesystem::copy_file(platform::FilePath(*from), platform::FilePath(*to),
-                                                  std::filesystem::copy_options::overwrite_existing, ec);
+                      platform::CopyFileOver(platform::FilePath(*from), platform::FilePath(*to));
   // Its own box; the run goes on.
   if (!copied) m.host().ShowMessage(msg::kCopyFileErrorCaption, msg::kOperationFailed);
   return Ok();

@@ -74,6 +74,17 @@ std::FILE* OpenFile(std::string_view name, const char* mode) { return std::fopen
 #endif
 
 #ifdef _WIN32
+bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return CopyFileW(from.c_str(), to.c_str(), FALSE) != 0;
+}
+#else
+bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+}
+#endif
+
+#ifdef _WIN32
 std::string SelfPath() {
   wchar_t self[32768] = {};
   const DWORD n = GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));

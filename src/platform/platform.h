@@ -51,6 +51,10 @@ std::filesystem::path FilePath(std::string_view name);
 // fopen of a script's file name (through FilePath).
 std::FILE* OpenFile(std::string_view name, const char* mode);
 
+// Copies file `from` over `to` (made or replaced); false if it failed.
+// (libstdc++'s copy_file cannot replace a file on Windows.)
+bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The path of the running program's own file; empty if it cannot be told.
 std::string SelfPath();
 
