@@ -17,6 +17,14 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqscintilla2-qt6 libstdc++6 qt6-qpa-plugins libqt6svg6; do
   grep -q "$lib" <<<"$depends" || { echo "$deb does not depend on $lib: $depends"; exit 1; }
 done
+# Qt WebEngine comes only with the browser package, where it is built.
+if grep -q webengine <<<"$depends"; then echo "$deb depends on WebEngine: $depends"; exit 1; fi
+browser=$(ls "$build"/orlo-zivir-browser_*_*.deb 2>/dev/null | head -1 || true)
+if [ -n "$browser" ]; then
+  grep -q libqt6webenginewidgets6 <<<"$(dpkg-deb -f "$browser" Depends)" || { echo "$browser lacks WebEngine"; exit 1; }
+  dpkg-deb -c "$browser" | grep -q '/usr/lib/orlozivir/ozbrowser.so$' || { echo "$browser lacks its module"; exit 1; }
+  if dpkg-deb -c "$deb" | grep -q ozbrowser; then echo "$deb holds the browser module"; exit 1; fi
+fi
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/ozivir ./usr/bin/ozrun ./usr/lib/orlozivir/ozwindow.so ./usr/share/applications/orlozivir.desktop \
          ./usr/share/mime/packages/orlozivir.xml ./usr/share/icons/hicolor/scalable/apps/orlozivir.svg \
