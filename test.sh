@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev desktop-file-utils libxml2-utils \
-  g++-mingw-w64-x86-64-posix wine64 dpkg-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 dpkg-dev
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/bundle.h"
 #include "platform/platform.h"
 
 namespace oz {
@@ -32,9 +33,17 @@ LazyWindowHost::~LazyWindowHost() = default;
 RunHost* LazyWindowHost::Load() {
   if (runner_ || !loadError_.empty()) return Loaded();
   if (!noteOnLoad_.empty()) std::cerr << noteOnLoad_ << '\n';
-  void* entry = moduleBytes_.empty()
-                    ? platform::LoadModuleEntry(ModuleFile(), kMakeWindowRunner, loadError_)
-                    : platform::LoadModuleEntryFromBytes(moduleBytes_, "ozwindow", kMakeWindowRunner, loadError_);
+  void* entry = nullptr;
+  if (moduleBytes_.empty()) {
+    entry = platform::LoadModuleEntry(ModuleFile(), kMakeWindowRunner, loadError_);
+  } else if (IsBundle(moduleBytes_)) {
+    // A program that carries its Qt: unpacked once into the cache.
+    std::filesystem::path module;
+    if (OpenBundle(moduleBytes_, platform::CacheFolder(), module, loadError_))
+      entry = platform::LoadModuleEntry(module, kMakeWindowRunner, loadError_);
+  } else {
+    entry = platform::LoadModuleEntryFromBytes(moduleBytes_, "ozwindow", kMakeWindowRunner, loadError_);
+  }
   auto make = reinterpret_cast<MakeWindowRunnerFn>(entry);
   if (make) {
     runner_.reset(make(config_));

@@ -1,5 +1,6 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bundle.h"
 #include "app/lazy_window_host.h"
 #include "app/pack.h"
 #include "app/run_options.h"
@@ -70,12 +72,34 @@ std::string RefusedBuildTarget(const std::string& script, const std::string& pro
   return {};
 }
 
+// The window module's bytes, for a program that finds Qt on its machine.
+bool ReadModule(std::string& bytes, std::string& error) {
+  std::ifstream in(oz::platform::FilePath(oz::WindowModulePath()), std::ios::binary);
+  std::ostringstream all;
+  if (in) all << in.rdbuf();
+  if (!in || in.bad()) {
+    error = "cannot read the window module " + oz::WindowModulePath();
+    return false;
+  }
+  bytes = all.str();
+  return true;
+}
+
+std::string FixedText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
 // ozrun --build SCRIPT -o PROGRAM: the script, checked, packed with this
-// runner and its window module into one program.
+// runner and its window module into one program, and with the Qt the
+// window needs unless --shared-qt says the machines it goes to have Qt.
 int Build(const std::vector<std::string>& args) {
   std::string script, program;
+  bool sharedQt = false;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) program = args[++i];
+    else if (args[i] == "--shared-qt") sharedQt = true;
     else if (script.empty() && !args[i].empty() && args[i][0] != '-') script = args[i];
     else return Usage(std::string("--build: unexpected ") + args[i]);
   }
@@ -96,11 +120,21 @@ int Build(const std::vector<std::string>& args) {
     std::cerr << "ozrun: nothing built: " << st.error().message << ",line: " << line + 1 << '\n';
     return 1;
   }
-  if (!oz::WritePacked(oz::platform::SelfPath(), oz::WindowModulePath(), text, program, error)) {
+  std::string modulePart;
+  oz::BundleSize carried;
+  if (sharedQt ? !ReadModule(modulePart, error) : !oz::MakeBundle(oz::WindowModulePath(), modulePart, carried, error)) {
     std::cerr << "ozrun: nothing built: " << error << '\n';
     return 1;
   }
-  std::cout << "built " << program << '\n';
+  if (!oz::WritePacked(oz::platform::SelfPath(), modulePart, text, program, error)) {
+    std::cerr << "ozrun: nothing built: " << error << '\n';
+    return 1;
+  }
+  std::error_code ec;
+  const double megabytes = double(std::filesystem::file_size(oz::platform::FilePath(program), ec)) / (1 << 20);
+  std::cout << "built " << program << " (" << FixedText(megabytes) << " MiB"
+            << (sharedQt ? ", for machines with Qt 6" : ", with the " + std::to_string(carried.files) + " files of Qt its window needs")
+            << ")\n";
   return 0;
 }
 

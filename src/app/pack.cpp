@@ -126,18 +126,14 @@ std::string PackBytes(std::string_view runner, std::string_view module, std::str
   return bytes;
 }
 
-bool WritePacked(const std::string& runnerPath, const std::string& modulePath, std::string_view script,
+bool WritePacked(const std::string& runnerPath, std::string_view modulePart, std::string_view script,
                  const std::string& program, std::string& error) {
-  std::string runner, module;
+  std::string runner;
   if (!ReadAll(runnerPath, runner)) {
     error = "cannot read the runner " + runnerPath;
     return false;
   }
-  if (!ReadAll(modulePath, module)) {
-    error = "cannot read the window module " + modulePath;
-    return false;
-  }
-  const std::string bytes = PackBytes(RunnerPart(runner), module, script);
+  const std::string bytes = PackBytes(RunnerPart(runner), modulePart, script);
 
   // Written beside the target and renamed over it: a failed build leaves
   // no half program, and an older one stays as it was.

@@ -12,7 +12,7 @@
 namespace oz {
 
 struct PackedProgram {
-  std::string module;  // the window module's bytes
+  std::string module;  // the window module's bytes, or a bundle (bundle.h)
   std::string script;
 };
 
@@ -31,9 +31,10 @@ Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& d
 std::string PackBytes(std::string_view runner, std::string_view module, std::string_view script);
 
 // Writes `program` from the runner at `runnerPath` (without anything packed
-// into it), the module at `modulePath` and `script`.  The file appears
-// whole or not at all; false with `error` saying why.
-bool WritePacked(const std::string& runnerPath, const std::string& modulePath, std::string_view script,
+// into it), `modulePart` (the window module's bytes, or a bundle of it with
+// the Qt it needs) and `script`.  The file appears whole or not at all;
+// false with `error` saying why.
+bool WritePacked(const std::string& runnerPath, std::string_view modulePart, std::string_view script,
                  const std::string& program, std::string& error);
 
 }  // namespace oz

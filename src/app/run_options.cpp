@@ -6,10 +6,10 @@ const char* const kRunUsage =
     "usage: ozrun [--headless] [--no-check] [--echo] [--dump-vars] [--quiet-notes] [--screenshot FILE.png] "
     "[--events LIST] [--dialog-answers \"PATH;PATH;...\"] [--break LINE[:CONDITION]]... SCRIPT.obx\n"
     "       ozrun --lint SCRIPT.obx\n"
-    "       ozrun --build SCRIPT.obx -o PROGRAM\n"
+    "       ozrun --build SCRIPT.obx -o PROGRAM [--shared-qt]\n"
     "       ozrun --help | --version";
 
-const char* const kBuildUsage = "usage: ozrun --build SCRIPT.obx -o PROGRAM";
+const char* const kBuildUsage = "usage: ozrun --build SCRIPT.obx -o PROGRAM [--shared-qt]";
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions& out, std::string& error,
                      bool scriptExpected) {

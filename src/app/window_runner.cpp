@@ -2,7 +2,9 @@
 #include "app/window_runner.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QImage>
+#include <QLibraryInfo>
 #include <iostream>
 
 #include "gui/event_player.h"
@@ -90,6 +92,12 @@ class QtWindowRunner final : public WindowRunner {
 }  // namespace
 
 }  // namespace oz
+
+// Where this Qt keeps its plugins, for a build that carries them.
+extern "C" Q_DECL_EXPORT const char* oz_qt_plugins_path() {
+  static const QByteArray path = QLibraryInfo::path(QLibraryInfo::PluginsPath).toLocal8Bit();
+  return path.constData();
+}
 
 extern "C" Q_DECL_EXPORT oz::WindowRunner* oz_make_window_runner(const oz::WindowRunnerConfig& config) {
   return new oz::QtWindowRunner(config);

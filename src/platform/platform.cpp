@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <link.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -116,6 +117,67 @@ uint64_t ExecutableImageEnd(std::string_view head) {
   return offset + entry * count;
 }
 
+namespace {
+
+// An ELF64 little-endian image's dynamic entries of `tag`, as strings of its
+// dynamic string table; nothing when the image is not one.
+std::vector<std::string> DynamicStrings(std::string_view image, uint64_t tag) {
+  auto get = [&image](uint64_t at, size_t bytes, uint64_t& v) {
+    if (at > image.size() || bytes > image.size() - at) return false;
+    v = 0;
+    for (size_t i = bytes; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(image[at + i]);
+    return true;
+  };
+  std::vector<std::string> out;
+  if (image.size() < 64 || image.substr(0, 4) != "\x7F" "ELF" || image[4] != 2 || image[5] != 1) return out;
+  uint64_t phoff = 0, phentsize = 0, phnum = 0;
+  if (!get(0x20, 8, phoff) || !get(0x36, 2, phentsize) || !get(0x38, 2, phnum) || phentsize < 56) return out;
+  // The loadable segments map addresses to file offsets; the dynamic
+  // segment lists the entries.
+  struct Load {
+    uint64_t vaddr, offset, size;
+  };
+  std::vector<Load> loads;
+  uint64_t dynOffset = 0, dynSize = 0;
+  for (uint64_t i = 0; i < phnum; ++i) {
+    const uint64_t at = phoff + i * phentsize;
+    uint64_t type = 0, offset = 0, vaddr = 0, filesz = 0;
+    if (!get(at, 4, type) || !get(at + 8, 8, offset) || !get(at + 16, 8, vaddr) || !get(at + 32, 8, filesz)) return out;
+    if (type == 1) loads.push_back({vaddr, offset, filesz});
+    if (type == 2) dynOffset = offset, dynSize = filesz;
+  }
+  auto fileOffset = [&loads](uint64_t vaddr, uint64_t& offset) {
+    for (const Load& l : loads)
+      if (vaddr >= l.vaddr && vaddr - l.vaddr < l.size) return offset = l.offset + (vaddr - l.vaddr), true;
+    return false;
+  };
+  uint64_t strtab = 0;
+  std::vector<uint64_t> names;
+  for (uint64_t at = dynOffset; dynSize >= 16 && at + 16 <= dynOffset + dynSize; at += 16) {
+    uint64_t t = 0, v = 0;
+    if (!get(at, 8, t) || !get(at + 8, 8, v) || t == 0) break;
+    if (t == 5) strtab = v;  // DT_STRTAB
+    if (t == tag) names.push_back(v);
+  }
+  uint64_t base = 0;
+  if (names.empty() || !fileOffset(strtab, base)) return out;
+  for (const uint64_t n : names) {
+    if (base + n >= image.size()) continue;
+    const std::string_view rest = image.substr(base + n);
+    out.emplace_back(rest.substr(0, rest.find('\0')));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> NeededLibraries(std::string_view image) { return DynamicStrings(image, 1); }
+
+std::string LibraryName(std::string_view image) {
+  std::vector<std::string> name = DynamicStrings(image, 14);
+  return name.empty() ? std::string() : name.front();
+}
+
 #ifdef _WIN32
 void* LoadModuleEntry(const std::filesystem::path& path, const char* symbol, std::string& error) {
   HMODULE module = LoadLibraryW(path.c_str());
@@ -145,6 +207,21 @@ void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const
 }
 
 bool HasDisplay() { return true; }
+
+bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error) {
+  if (LoadLibraryW(path.c_str())) return true;
+  error = "cannot load " + path.string();
+  return false;
+}
+
+std::vector<std::string> LoadedLibraryFiles() { return {}; }  // programs carry no libraries here
+
+std::filesystem::path CacheFolder() {
+  const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
+  return local && *local ? std::filesystem::path(local) : std::filesystem::path();
+}
+
+void SetEnvironment(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
 
 bool MakeExecutable(const std::string&) { return true; }  // a program's name ending in .exe is enough
 
@@ -192,6 +269,33 @@ bool HasDisplay() {
   }
   return false;
 }
+
+bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error) {
+  if (dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) return true;
+  const char* why = dlerror();
+  error = why ? why : "cannot load " + path.string();
+  return false;
+}
+
+std::vector<std::string> LoadedLibraryFiles() {
+  std::vector<std::string> files;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && info->dlpi_name[0] == '/')
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        return 0;
+      },
+      &files);
+  return files;
+}
+
+std::filesystem::path CacheFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache";
+  return {};
+}
+
+void SetEnvironment(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
 
 bool MakeExecutable(const std::string& path) { return ::chmod(path.c_str(), 0755) == 0; }
 

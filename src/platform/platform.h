@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oz::platform {
 
@@ -35,6 +36,28 @@ void* LoadModuleEntry(const std::filesystem::path& path, const char* symbol, std
 // The same for a module held in memory (a sealed program carries its window
 // module inside itself); `name` names it in messages.
 void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const char* symbol, std::string& error);
+
+// Loads the library in file `path` for everything loaded after it: a library
+// or module that needs it by name finds this one.  False with `error` said
+// when it cannot be loaded.
+bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error);
+
+// The files of every library and module loaded into this process so far
+// (the program itself left out).
+std::vector<std::string> LoadedLibraryFiles();
+
+// The names of the libraries an executable or library image needs (its
+// DT_NEEDED entries here), and the name it is known by (its DT_SONAME);
+// empty when the image is no shared object this system knows.
+std::vector<std::string> NeededLibraries(std::string_view image);
+std::string LibraryName(std::string_view image);
+
+// The folder for this user's cached files: $XDG_CACHE_HOME, else ~/.cache
+// (%LOCALAPPDATA% on Windows); empty if there is none.
+std::filesystem::path CacheFolder();
+
+// Sets an environment variable for this process and what it starts.
+void SetEnvironment(const char* name, const std::string& value);
 
 // Whether a window could be shown: on Linux a display is named (X11,
 // Wayland, or a Qt platform chosen outright); a Windows desktop always has one.

@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "app/bundle.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -39,13 +44,27 @@ Ran Shell(const fs::path& folder, const std::string& command) {
 struct BuildTest : testing::Test {
   fs::path root = fs::temp_directory_path() / ("ozbuild_test_" + std::to_string(::getpid()));
   fs::path made = root / "made", alone = root / "alone";
+  fs::path cache = root / "cache";  // where programs that carry Qt unpack it
   void SetUp() override {
     fs::create_directories(made);
     fs::create_directories(alone);
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   }
   void TearDown() override { fs::remove_all(root); }
+  // A program for machines with Qt: what it does is the same, and it is
+  // quicker to make than one that carries Qt.
   Ran Build(const std::string& script, const fs::path& program) {
+    return Shell(made, std::string(OZRUN_PATH) + " --build '" + script + "' -o '" + program.string() + "' --shared-qt");
+  }
+  Ran BuildCarryingQt(const std::string& script, const fs::path& program) {
     return Shell(made, std::string(OZRUN_PATH) + " --build '" + script + "' -o '" + program.string() + "'");
+  }
+  // The folders programs have unpacked Qt into.
+  std::vector<fs::path> Unpacked() const {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(cache / "orlozivir" / "programs", ec)) out.push_back(e.path());
+    return out;
   }
 };
 
@@ -159,9 +178,76 @@ TEST_F(BuildTest, AProgramIsNeverWrittenOverAScriptOrANonFile) {
   for (const auto& entry : fs::directory_iterator(made)) EXPECT_NE(entry.path().extension(), ".part") << entry.path();
   // An ordinary program file is replaced whole, as before.
   std::ofstream(made / "game", std::ios::binary) << "an older program";
-  const Ran rebuilt = Shell(made, std::string(OZRUN_PATH) + " --build game.obx -o game");
+  const Ran rebuilt = Shell(made, std::string(OZRUN_PATH) + " --build game.obx -o game --shared-qt");
   EXPECT_EQ(rebuilt.exitCode, 0) << rebuilt.err;
   EXPECT_NE(Slurp(made / "game"), "an older program");
+}
+
+// A program that carries the Qt its window needs runs alone as ozrun runs
+// its script; its first start unpacks Qt into the cache, in one folder
+// named by its checksum, which later starts reuse.
+TEST_F(BuildTest, AProgramCarriesTheQtItsWindowNeeds) {
+  const std::string script = std::string(OZ_EXAMPLES_DIR) + "/hello-window.obx";
+  const Ran built = BuildCarryingQt(script, alone / "program");
+  ASSERT_EQ(built.exitCode, 0) << built.err;
+  EXPECT_TRUE(std::regex_match(built.out, std::regex("built .*program \\([0-9]+\\.[0-9] MiB, with the [0-9]+ files of Qt "
+                                                     "its window needs\\)\n")))
+      << built.out;
+  const std::string options = " --headless --echo --events 'key <ESC>'";
+  const Ran ozrun = Shell(made, std::string(OZRUN_PATH) + options + " '" + script + "'");
+  const Ran first = Shell(alone, "./program" + options);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, ozrun.out);
+  ASSERT_EQ(Unpacked().size(), 1u);
+  const fs::path folder = Unpacked().front();
+  EXPECT_TRUE(std::regex_match(folder.filename().string(), std::regex("[0-9a-f]{32}")));
+  EXPECT_TRUE(fs::exists(folder / "complete"));
+  EXPECT_TRUE(fs::exists(folder / "ozwindow.so"));
+  EXPECT_TRUE(fs::exists(folder / "plugins" / "platforms" / "libqxcb.so"));
+  EXPECT_TRUE(fs::exists(folder / "plugins" / "platforms" / "libqoffscreen.so"));
+
+  // Started again, it reuses the folder; a damaged file in it is unpacked
+  // afresh.
+  fs::resize_file(folder / "lib" / "libQt6Core.so.6", 100);
+  const Ran again = Shell(alone, "./program" + options);
+  EXPECT_EQ(again.out, ozrun.out) << again.err;
+  EXPECT_GT(fs::file_size(folder / "lib" / "libQt6Core.so.6"), 100u);
+  EXPECT_EQ(Unpacked(), std::vector<fs::path>{folder});
+
+  // Two copies started at once, with nothing unpacked yet: both run, and
+  // one whole folder is left.
+  fs::remove_all(cache);
+  fs::copy_file(alone / "program", alone / "twin");
+  // (One shell line: Shell's "cd" holds for all of it.)
+  const Ran both = Shell(alone, "{ ./program" + options + " > one.txt & ./twin" + options + " > two.txt & wait; }");
+  EXPECT_EQ(Slurp(alone / "one.txt"), ozrun.out) << both.err;
+  EXPECT_EQ(Slurp(alone / "two.txt"), ozrun.out) << both.err;
+  ASSERT_EQ(Unpacked().size(), 1u) << both.err;
+  EXPECT_EQ(Unpacked().front().filename(), folder.filename());
+}
+
+// What a program needs from the machine it runs on is only what every
+// desktop has: each library its files name is carried, or on every desktop.
+TEST_F(BuildTest, AProgramNeedsNothingADesktopLacks) {
+  ASSERT_EQ(BuildCarryingQt(std::string(OZ_EXAMPLES_DIR) + "/hello-window.obx", alone / "program").exitCode, 0);
+  ASSERT_EQ(Shell(alone, "./program --headless --events 'key <ESC>'").exitCode, 0);
+  ASSERT_EQ(Unpacked().size(), 1u);
+  const fs::path folder = Unpacked().front();
+  std::set<std::string> carried;
+  for (const auto& e : fs::directory_iterator(folder / "lib")) carried.insert(e.path().filename().string());
+  std::vector<fs::path> files{alone / "program"};
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file() && e.path().filename() != "complete") files.push_back(e.path());
+  EXPECT_GT(files.size(), 10u);
+  for (const fs::path& file : files) {
+    const std::string bytes = Slurp(file);
+    const std::vector<std::string> needed = oz::platform::NeededLibraries(bytes);
+    if (file.filename() == "ozwindow.so" || file.filename() == "program") {
+      EXPECT_FALSE(needed.empty()) << file;
+    }
+    for (const std::string& name : needed)
+      EXPECT_TRUE(carried.count(name) != 0 || oz::OnEveryDesktop(name)) << file << " needs " << name;
+  }
 }
 
 }  // namespace
