@@ -3,7 +3,7 @@
 set -euo pipefail
 
 OZ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-OZ_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-webengine-dev libgl-dev googletest libgtest-dev fonts-dejavu-core libxxhash-dev zlib1g-dev)
+OZ_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libqt6svg6 qt6-webengine-dev libgl-dev googletest libgtest-dev fonts-dejavu-core libxxhash-dev zlib1g-dev qt6-wayland)
 
 oz_missing_packages() {
   local missing=()

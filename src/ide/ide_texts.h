@@ -139,6 +139,7 @@ inline constexpr const char* kAuthorLine = "author :%1 ";
 inline constexpr const char* kBuildTitle = "Build program";
 inline constexpr const char* kSaveBeforeBuild = "A program is built from the saved file. Save %1 now?";
 inline constexpr const char* kProgramFilter = "Programs (*)";
+inline constexpr const char* kBuilding = "Building %1…";
 inline constexpr const char* kBuilt = "Built %1.";
 inline constexpr const char* kBuildFailed = "Not built: %1";
 inline constexpr const char* kBuildOverScript = "%1 has a script's name (.obx); give the program a name of its own.";

@@ -205,6 +205,7 @@ TEST_F(BuildTest, AProgramCarriesTheQtItsWindowNeeds) {
   EXPECT_TRUE(fs::exists(folder / "ozwindow.so"));
   EXPECT_TRUE(fs::exists(folder / "plugins" / "platforms" / "libqxcb.so"));
   EXPECT_TRUE(fs::exists(folder / "plugins" / "platforms" / "libqoffscreen.so"));
+  EXPECT_TRUE(fs::exists(folder / "plugins" / "platforms" / "libqwayland-generic.so"));
 
   // Started again, it reuses the folder; a damaged file in it is unpacked
   // afresh.

@@ -620,6 +620,13 @@ TEST_F(Work, StartBuildNeverWritesOverAScript) {
 
   prompts.paths = {dir.filePath("calc")};
   w.MenuAction(22)->trigger();
+  // The build goes on in ozrun while the IDE answers; Start Build waits.
+  EXPECT_EQ(Output(), QString::fromUtf8("Building ") + dir.filePath("calc") + QString::fromUtf8("\u2026"));
+  EXPECT_FALSE(w.MenuAction(22)->isEnabled());
+  EXPECT_FALSE(w.ToolAction(20)->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(!Output().startsWith("Building"), 120000);
+  EXPECT_TRUE(w.MenuAction(22)->isEnabled());
+  EXPECT_TRUE(w.ToolAction(20)->isEnabled());
   EXPECT_EQ(Output(), "Built " + dir.filePath("calc") + ".");
   EXPECT_TRUE(QFileInfo(dir.filePath("calc")).isExecutable());
   EXPECT_EQ(Read(calc), text);
@@ -738,6 +745,7 @@ TEST_F(Work, StartBuildSavesFirstWhenAskedThenBuildsAProgram) {
   prompts.paths = {program};
   w.ToolAction(20)->trigger();
   EXPECT_EQ(Read(path), "x = 1 DEFNUM x\r\n");
+  QTRY_VERIFY_WITH_TIMEOUT(!Output().startsWith("Building"), 120000);
   EXPECT_EQ(Output(), "Built " + program + ".");
   EXPECT_TRUE(QFileInfo(program).isExecutable());
 
@@ -746,6 +754,7 @@ TEST_F(Work, StartBuildSavesFirstWhenAskedThenBuildsAProgram) {
   w.MenuAction(6)->trigger();
   prompts.paths = {dir.filePath("never")};
   w.MenuAction(22)->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(!Output().startsWith("Building"), 120000);
   EXPECT_EQ(Output(), "Not built: ozrun: nothing built: Error(IF/ENDIF):IF without ENDIF!,line: 1");
   EXPECT_EQ(OutputBackground(), QColor(255, 150, 150));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("never")));

@@ -19,7 +19,6 @@ namespace oz::ide {
 
 namespace {
 
-
 // Why the program must not be written at `program`; empty when it may.  A
 // build never replaces a script, a text open in the IDE or anything that
 // is not a plain file (ozrun refuses the same, and says so).
@@ -32,6 +31,11 @@ QString RefusedTarget(const QString& program, const Session& s) {
   if (s.Find(program) >= 0) return Tr(text::kBuildOverOpenFile).arg(shown);
   if (!target.isFile() || target.isSymLink()) return Tr(text::kBuildOverNonFile).arg(shown);
   return {};
+}
+
+void SetBuildEnabled(IdeWindow& w, bool on) {
+  w.MenuAction(menu::StartBuild)->setEnabled(on);
+  w.ToolAction(tool::Build)->setEnabled(on);
 }
 
 void Build(Session& s, FileCommands& files) {
@@ -58,18 +62,32 @@ void Build(Session& s, FileCommands& files) {
     return;
   }
 
-  QProcess ozrun;
-  ozrun.setProcessChannelMode(QProcess::MergedChannels);
-  ozrun.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ozrun")),
-              {QStringLiteral("--build"), s.CurrentPath(), QStringLiteral("-o"), program});
-  const bool ran = ozrun.waitForFinished(120000);
-  const QString said = QString::fromLocal8Bit(ozrun.readAll()).trimmed();
-  if (ran && ozrun.exitStatus() == QProcess::NormalExit && ozrun.exitCode() == 0) {
-    w.SetOutput(Tr(text::kBuilt).arg(QDir::toNativeSeparators(program)), IdeWindow::Tone::Quiet);
-    return;
-  }
-  const QString why = !said.isEmpty() ? said : ozrun.errorString();
-  w.SetOutput(Tr(text::kBuildFailed).arg(why), IdeWindow::Tone::Error);
+  // ozrun builds in a process of its own while the IDE goes on: packing the
+  // Qt a program carries takes seconds.  Start Build waits until it ends.
+  auto* ozrun = new QProcess(&w);
+  ozrun->setProcessChannelMode(QProcess::MergedChannels);
+  SetBuildEnabled(w, false);
+  w.SetOutput(Tr(text::kBuilding).arg(QDir::toNativeSeparators(program)), IdeWindow::Tone::Quiet);
+  const auto done = [&w, ozrun, program](bool built) {
+    const QString said = QString::fromLocal8Bit(ozrun->readAll()).trimmed();
+    SetBuildEnabled(w, true);
+    if (built) {
+      w.SetOutput(Tr(text::kBuilt).arg(QDir::toNativeSeparators(program)), IdeWindow::Tone::Quiet);
+    } else {
+      const QString why = !said.isEmpty() ? said : ozrun->errorString();
+      w.SetOutput(Tr(text::kBuildFailed).arg(why), IdeWindow::Tone::Error);
+    }
+    ozrun->deleteLater();
+  };
+  QObject::connect(ozrun, &QProcess::finished, &w, [ozrun, done](int code, QProcess::ExitStatus status) {
+    done(status == QProcess::NormalExit && code == 0);
+  });
+  QObject::connect(ozrun, &QProcess::errorOccurred, &w, [ozrun, done](QProcess::ProcessError error) {
+    // A process that never started sends no finished().
+    if (error == QProcess::FailedToStart) done(false);
+  });
+  ozrun->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ozrun")),
+               {QStringLiteral("--build"), s.CurrentPath(), QStringLiteral("-o"), program});
 }
 
 }  // namespace
