@@ -170,6 +170,13 @@ bool IsBundle(std::string_view modulePart) {
 }
 
 bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& size, std::string& error) {
+  // What the runner loads itself (it starts every program) is never carried:
+  // a second copy of a library in one process is trouble.
+  std::set<std::string> runnerHas;
+  for (const std::string& path : platform::LoadedLibraryFiles()) {
+    std::string bytes;
+    if (ReadFile(path, bytes)) runnerHas.insert(platform::LibraryName(bytes));
+  }
   // The module is loaded, and with it Qt, so that every library is found
   // where the system's loader finds it; Qt says where its plugins are.
   using PluginsPath = const char* (*)();
@@ -222,7 +229,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   std::vector<File> libraries;
   std::function<bool(const std::string&)> add = [&](const std::string& bytes) {
     for (const std::string& name : platform::NeededLibraries(bytes)) {
-      if (OnEveryDesktop(name) || !visited.insert(name).second) continue;
+      if (OnEveryDesktop(name) || runnerHas.count(name) != 0 || !visited.insert(name).second) continue;
       const auto it = loaded.find(name);
       File library{Kind::Library, "lib/" + name, {}};
       if (it == loaded.end() || !ReadFile(it->second, library.bytes)) {
@@ -313,8 +320,12 @@ bool OpenBundle(std::string_view bundle, const std::filesystem::path& cache, std
       }
     }
   }
-  for (const Entry& e : entries)
-    if (e.kind == Kind::Library && !platform::LoadSharedLibrary(folder / e.path, error)) return false;
+  for (const Entry& e : entries) {
+    if (e.kind != Kind::Library) continue;
+    // One already in the process serves (its name is the library's).
+    if (platform::IsLibraryLoaded(e.path.substr(e.path.rfind('/') + 1))) continue;
+    if (!platform::LoadSharedLibrary(folder / e.path, error)) return false;
+  }
   platform::SetEnvironment("QT_PLUGIN_PATH", (folder / "plugins").string());
   module = folder / "ozwindow.so";
   return true;

@@ -214,6 +214,10 @@ bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error) {
   return false;
 }
 
+bool IsLibraryLoaded(const std::string& name) {
+  return GetModuleHandleW(std::filesystem::path(name).c_str()) != nullptr;
+}
+
 std::vector<std::string> LoadedLibraryFiles() { return {}; }  // programs carry no libraries here
 
 std::filesystem::path CacheFolder() {
@@ -275,6 +279,10 @@ bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error) {
   const char* why = dlerror();
   error = why ? why : "cannot load " + path.string();
   return false;
+}
+
+bool IsLibraryLoaded(const std::string& name) {
+  return dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
 }
 
 std::vector<std::string> LoadedLibraryFiles() {

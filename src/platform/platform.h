@@ -42,6 +42,9 @@ void* LoadModuleEntryFromBytes(const std::string& bytes, const char* name, const
 // when it cannot be loaded.
 bool LoadSharedLibrary(const std::filesystem::path& path, std::string& error);
 
+// Whether a library known by `name` is loaded into this process already.
+bool IsLibraryLoaded(const std::string& name);
+
 // The files of every library and module loaded into this process so far
 // (the program itself left out).
 std::vector<std::string> LoadedLibraryFiles();

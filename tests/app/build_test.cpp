@@ -236,6 +236,14 @@ TEST_F(BuildTest, AProgramNeedsNothingADesktopLacks) {
   const fs::path folder = Unpacked().front();
   std::set<std::string> carried;
   for (const auto& e : fs::directory_iterator(folder / "lib")) carried.insert(e.path().filename().string());
+  // The runner's own needs are what every desktop has (and, in a build
+  // with sanitizers, their runtimes); the program starts with them loaded,
+  // so what it carries may need them too.
+  for (const std::string& name : oz::platform::NeededLibraries(Slurp(alone / "program"))) {
+    const bool sanitizer = name.starts_with("libasan") || name.starts_with("libubsan");
+    EXPECT_TRUE(oz::OnEveryDesktop(name) || sanitizer) << "the runner needs " << name;
+    carried.insert(name);
+  }
   std::vector<fs::path> files{alone / "program"};
   for (const auto& e : fs::recursive_directory_iterator(folder))
     if (e.is_regular_file() && e.path().filename() != "complete") files.push_back(e.path());
