@@ -10,12 +10,12 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+#include "app/pack.h"
 #include "platform/platform.h"
 
 namespace oz {
@@ -49,15 +49,6 @@ bool WantedPlatform(const std::string& file) {
 
 void PutU64(std::string& out, uint64_t v) {
   for (int i = 0; i < 8; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return !in.bad();
 }
 
 std::string Hex(std::string_view bytes) {
@@ -175,7 +166,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   std::set<std::string> runnerHas;
   for (const std::string& path : platform::LoadedLibraryFiles()) {
     std::string bytes;
-    if (ReadFile(path, bytes)) runnerHas.insert(platform::LibraryName(bytes));
+    if (ReadWholeFile(path, bytes)) runnerHas.insert(platform::LibraryName(bytes));
   }
   // The module is loaded, and with it Qt, so that every library is found
   // where the system's loader finds it; Qt says where its plugins are.
@@ -190,7 +181,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   };
   std::vector<File> files;
   files.push_back({Kind::Module, "ozwindow.so", {}});
-  if (!ReadFile(modulePath, files.back().bytes)) {
+  if (!ReadWholeFile(modulePath, files.back().bytes)) {
     error = "cannot read the window module " + modulePath;
     return false;
   }
@@ -207,7 +198,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
       // A plugin whose libraries this system lacks is one no script here can use.
       if (!platform::LoadSharedLibrary(plugin, ignored)) continue;
       files.push_back({Kind::Plugin, std::string("plugins/") + folder + "/" + name, {}});
-      if (!ReadFile(plugin, files.back().bytes)) {
+      if (!ReadWholeFile(plugin, files.back().bytes)) {
         error = "cannot read " + plugin.string();
         return false;
       }
@@ -218,7 +209,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   std::map<std::string, std::string> loaded;
   for (const std::string& path : platform::LoadedLibraryFiles()) {
     std::string bytes;
-    if (!ReadFile(path, bytes)) continue;
+    if (!ReadWholeFile(path, bytes)) continue;
     std::string name = platform::LibraryName(bytes);
     if (name.empty()) name = std::filesystem::path(path).filename().string();
     loaded.emplace(name, path);
@@ -232,7 +223,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
       if (OnEveryDesktop(name) || runnerHas.count(name) != 0 || !visited.insert(name).second) continue;
       const auto it = loaded.find(name);
       File library{Kind::Library, "lib/" + name, {}};
-      if (it == loaded.end() || !ReadFile(it->second, library.bytes)) {
+      if (it == loaded.end() || !ReadWholeFile(it->second, library.bytes)) {
         error = "cannot find the library " + name + " to carry";
         return false;
       }

@@ -74,15 +74,9 @@ std::string RefusedBuildTarget(const std::string& script, const std::string& pro
 
 // The window module's bytes, for a program that finds Qt on its machine.
 bool ReadModule(std::string& bytes, std::string& error) {
-  std::ifstream in(oz::platform::FilePath(oz::WindowModulePath()), std::ios::binary);
-  std::ostringstream all;
-  if (in) all << in.rdbuf();
-  if (!in || in.bad()) {
-    error = "cannot read the window module " + oz::WindowModulePath();
-    return false;
-  }
-  bytes = all.str();
-  return true;
+  if (oz::ReadWholeFile(oz::platform::FilePath(oz::WindowModulePath()), bytes)) return true;
+  error = "cannot read the window module " + oz::WindowModulePath();
+  return false;
 }
 
 std::string FixedText(double v) {

@@ -46,15 +46,6 @@ std::string Seal(std::string_view module, std::string_view script, std::string_v
   return std::string(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
 }
 
-bool ReadAll(const std::string& path, std::string& out) {
-  std::ifstream in(platform::FilePath(path), std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return !in.bad();
-}
-
 // The runner part of an executable's bytes: its image, without anything
 // appended to it.
 std::string_view RunnerPart(std::string_view exe) {
@@ -63,6 +54,15 @@ std::string_view RunnerPart(std::string_view exe) {
 }
 
 }  // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return !in.bad();
+}
 
 Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& damage) {
   const uint64_t image = platform::ExecutableImageEnd(bytes);
@@ -107,7 +107,7 @@ Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& d
   // Plain ozrun, the common case, reads no more than its header.
   if (const uint64_t image = platform::ExecutableImageEnd(head); image == 0 || image == size) return Packed::None;
   std::string bytes;
-  if (!ReadAll(exePath, bytes)) {
+  if (!ReadWholeFile(platform::FilePath(exePath), bytes)) {
     damage = "it cannot read itself";
     return Packed::Damaged;
   }
@@ -129,7 +129,7 @@ std::string PackBytes(std::string_view runner, std::string_view module, std::str
 bool WritePacked(const std::string& runnerPath, std::string_view modulePart, std::string_view script,
                  const std::string& program, std::string& error) {
   std::string runner;
-  if (!ReadAll(runnerPath, runner)) {
+  if (!ReadWholeFile(platform::FilePath(runnerPath), runner)) {
     error = "cannot read the runner " + runnerPath;
     return false;
   }

@@ -6,6 +6,7 @@
 // when every part is exactly as it was built.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct PackedProgram {
 };
 
 enum class Packed { None, Sealed, Damaged };
+
+// The whole of the file at `path`; false if it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 // What the program file `bytes` carries.  Damaged, with `damage` saying
 // how, when something was appended but the parts or their seal do not hold
