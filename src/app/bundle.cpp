@@ -16,6 +16,7 @@
 #include <xxhash.h>
 
 #include "app/pack.h"
+#include "base/little_endian.h"
 #include "platform/platform.h"
 
 namespace oz {
@@ -47,10 +48,6 @@ bool WantedPlatform(const std::string& file) {
   return file == "libqxcb.so" || file == "libqoffscreen.so" || file.starts_with("libqwayland");
 }
 
-void PutU64(std::string& out, uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-
 std::string Hex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
@@ -65,9 +62,7 @@ std::string Hex(std::string_view bytes) {
 bool ReadEntries(std::string_view bundle, std::vector<Entry>& entries) {
   size_t at = kMagic.size();
   auto get = [&](size_t bytes, uint64_t& v) {
-    if (bytes > bundle.size() - at) return false;
-    v = 0;
-    for (size_t i = bytes; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(bundle[at + i]);
+    if (!GetLittleEndian(bundle, at, bytes, v)) return false;
     at += bytes;
     return true;
   };
@@ -237,7 +232,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   files.insert(files.begin() + 1, std::make_move_iterator(libraries.begin()), std::make_move_iterator(libraries.end()));
 
   bundle.assign(kMagic.data(), kMagic.size());
-  for (int i = 0; i < 4; ++i) bundle.push_back(char((files.size() >> (8 * i)) & 0xFF));
+  PutLittleEndian(bundle, files.size(), 4);
   size = {};
   for (const File& f : files) {
     uLongf packedSize = compressBound(uLong(f.bytes.size()));
@@ -249,12 +244,11 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
     }
     packed.resize(packedSize);
     bundle.push_back(char(f.kind));
-    bundle.push_back(char(f.path.size() & 0xFF));
-    bundle.push_back(char(f.path.size() >> 8));
+    PutLittleEndian(bundle, f.path.size(), 2);
     bundle += f.path;
-    PutU64(bundle, f.bytes.size());
-    PutU64(bundle, XXH3_64bits(f.bytes.data(), f.bytes.size()));
-    PutU64(bundle, packed.size());
+    PutLittleEndian(bundle, f.bytes.size());
+    PutLittleEndian(bundle, XXH3_64bits(f.bytes.data(), f.bytes.size()));
+    PutLittleEndian(bundle, packed.size());
     bundle += packed;
     ++size.files;
     size.unpacked += f.bytes.size();

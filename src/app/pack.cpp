@@ -12,6 +12,7 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+#include "base/little_endian.h"
 #include "platform/platform.h"
 
 namespace oz {
@@ -26,12 +27,9 @@ constexpr std::array<char, 8> kMagic = {'O', 'Z', 'P', 'A', 'C', 'K', '\x02', '\
 constexpr size_t kSealed = kMagic.size() + 3 * 8;
 constexpr size_t kTrailer = kSealed + 16;
 
-void PutU64(std::string& out, uint64_t v) {
-  for (int i = 0; i < 8; ++i) out.push_back(char((v >> (8 * i)) & 0xFF));
-}
-uint64_t GetU64(const char* p) {
+uint64_t GetU64(std::string_view trailer, size_t at) {
   uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | uint8_t(p[i]);
+  GetLittleEndian(trailer, at, 8, v);
   return v;
 }
 
@@ -80,8 +78,8 @@ Packed ReadPackedBytes(std::string_view bytes, PackedProgram& out, std::string& 
     damage = "its end is not the end of a built program";
     return Packed::Damaged;
   }
-  const uint64_t runner = GetU64(trailer.data() + 8), module = GetU64(trailer.data() + 16),
-                 script = GetU64(trailer.data() + 24);
+  const uint64_t runner = GetU64(trailer, 8), module = GetU64(trailer, 16),
+                 script = GetU64(trailer, 24);
   const uint64_t parts = bytes.size() - kTrailer - image;
   if (runner != image || module > parts || script != parts - module) {
     damage = "its parts are not the sizes it was built with";
@@ -116,9 +114,9 @@ Packed ReadPacked(const std::string& exePath, PackedProgram& out, std::string& d
 
 std::string PackBytes(std::string_view runner, std::string_view module, std::string_view script) {
   std::string trailer(kMagic.data(), kMagic.size());
-  PutU64(trailer, runner.size());
-  PutU64(trailer, module.size());
-  PutU64(trailer, script.size());
+  PutLittleEndian(trailer, runner.size());
+  PutLittleEndian(trailer, module.size());
+  PutLittleEndian(trailer, script.size());
   trailer += Seal(module, script, trailer);
   std::string bytes;
   bytes.reserve(runner.size() + module.size() + script.size() + trailer.size());

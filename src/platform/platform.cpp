@@ -18,6 +18,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/little_endian.h"
 #include "base/text_encoding.h"
 
 namespace oz::platform {
@@ -105,7 +106,7 @@ uint64_t ExecutableImageEnd(std::string_view head) {
   if (head.size() < kExecutableHeadBytes || head.substr(0, 4) != "\x7F" "ELF" || head[5] != 1) return 0;
   auto get = [&head](size_t at, size_t bytes) {
     uint64_t v = 0;
-    for (size_t i = bytes; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+    GetLittleEndian(head, at, bytes, v);
     return v;
   };
   const bool wide = head[4] == 2;
@@ -122,12 +123,7 @@ namespace {
 // An ELF64 little-endian image's dynamic entries of `tag`, as strings of its
 // dynamic string table; nothing when the image is not one.
 std::vector<std::string> DynamicStrings(std::string_view image, uint64_t tag) {
-  auto get = [&image](uint64_t at, size_t bytes, uint64_t& v) {
-    if (at > image.size() || bytes > image.size() - at) return false;
-    v = 0;
-    for (size_t i = bytes; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(image[at + i]);
-    return true;
-  };
+  auto get = [&image](uint64_t at, size_t bytes, uint64_t& v) { return GetLittleEndian(image, at, bytes, v); };
   std::vector<std::string> out;
   if (image.size() < 64 || image.substr(0, 4) != "\x7F" "ELF" || image[4] != 2 || image[5] != 1) return out;
   uint64_t phoff = 0, phentsize = 0, phnum = 0;
@@ -144,7 +140,10 @@ std::vector<std::string> DynamicStrings(std::string_view image, uint64_t tag) {
     uint64_t type = 0, offset = 0, vaddr = 0, filesz = 0;
     if (!get(at, 4, type) || !get(at + 8, 8, offset) || !get(at + 16, 8, vaddr) || !get(at + 32, 8, filesz)) return out;
     if (type == 1) loads.push_back({vaddr, offset, filesz});
-    if (type == 2) dynOffset = offset, dynSize = filesz;
+    if (type == 2) {
+      dynOffset = offset;
+      dynSize = filesz;
+    }
   }
   auto fileOffset = [&loads](uint64_t vaddr, uint64_t& offset) {
     for (const Load& l : loads)
