@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "base/messages.h"
 #include "base/text.h"
@@ -26,6 +27,54 @@
 namespace oz {
 
 namespace {
+
+// Each warning's rule name, by its text's pattern.
+constexpr std::pair<std::string_view, std::string_view> kRuleCodes[] = {
+    {msg::kLintNamesPastLimit, "names-past-limit"},
+    {msg::kLintNoTextForString, "no-text-for-string"},
+    {msg::kLintTextForNumber, "text-for-number"},
+    {msg::kLintIntegerNotAssigned, "integer-not-assigned"},
+    {msg::kLintLongStringNotAssigned, "long-string-not-assigned"},
+    {msg::kLintFileNotAssigned, "file-not-assigned"},
+    {msg::kLintUndeclared, "undeclared"},
+    {msg::kLintElementByName, "element-by-name"},
+    {msg::kLintMinusName, "minus-name"},
+    {msg::kLintIfOperator, "if-operator"},
+    {msg::kLintIfTextOperator, "if-text-operator"},
+    {msg::kLintThenCase, "then-case"},
+    {msg::kLintGotoLeavesLoop, "goto-leaves-loop"},
+    {msg::kLintNextMismatch, "next-mismatch"},
+    {msg::kLintNextWithoutFor, "next-without-for"},
+    {msg::kLintForRunsOnce, "for-runs-once"},
+    {msg::kLintIndentedHead, "indented-head"},
+    {msg::kLintNoHead, "no-head"},
+    {msg::kLintDidYouMean, "did-you-mean"},
+    {msg::kLintNotACommand, "not-a-command"},
+    {msg::kLintNameIsCommand, "name-is-command"},
+    {msg::kLintCommandNotVariable, "command-not-variable"},
+    {msg::kLintWinStyle, "win-style"},
+    {msg::kLintControlType, "control-type"},
+    {msg::kLintControlStyle, "control-style"},
+    {msg::kLintCommentAfterCommand, "comment-after-command"},
+    {msg::kLintTooFewWords, "too-few-words"},
+    {msg::kLintUnbalanced, "unbalanced"},
+    {msg::kLintEventWithoutEndsub, "event-without-endsub"},
+    {msg::kLintAndOrInOneLineIf, "and-or-in-one-line-if"},
+    {msg::kLintNestedBlockIf, "nested-block-if"},
+    {msg::kLintOneText, "one-text"},
+    {msg::kLintJumpIntoLoop, "jump-into-loop"},
+    {msg::kLintForWithoutNext, "for-without-next"},
+    {msg::kLintLabelTwice, "label-twice"},
+    {msg::kLintNumberTooLarge, "number-too-large"},
+    {msg::kLintQuotedTextShifts, "quoted-text-shifts"},
+    {msg::kLintLineTooLong, "line-too-long"},
+};
+
+std::string_view RuleCode(std::string_view pattern) {
+  for (const auto& [p, code] : kRuleCodes)
+    if (p.data() == pattern.data()) return code;
+  return {};
+}
 
 // A command row's word for a name, or an event head's; empty if neither.
 std::string_view LanguageWordOf(std::string_view name) {
@@ -113,7 +162,7 @@ class Checker {
  private:
   template <class... W>
   void Warn(int index, std::string_view pattern, const W&... words) {
-    out_.push_back({index + 1, msg::Format(pattern, words...)});
+    out_.push_back({index + 1, msg::Format(pattern, words...), RuleCode(pattern)});
   }
 
   const Statement& Line(int i) const { return program_.Lines()[i]; }
@@ -229,8 +278,10 @@ class Checker {
     const std::string_view raw = program_.Raw(i);
 
     const std::string word = Upper(st.words[0]);
-    if ((word == "LABEL" || word == "SUB") && st.words[0] == word && !raw.empty() && raw[0] == ' ')
+    if ((word == "LABEL" || word == "SUB") && st.words[0] == word && !raw.empty() && raw[0] == ' ') {
       Warn(i, msg::kLintIndentedHead, word, word == "LABEL" ? "GOTO" : "GOSUB", word);
+      out_.back().fix = LintFix{0, raw.find(word) + word.size(), word};
+    }
     if (const DeclarationRule* rule = FindDeclarationRule(word)) return CheckDeclaration(i, st, *rule);
     if (word == "LABEL" || word == "SUB") {
       if (std::string_view command = LanguageWordOf(st.words[1]); !command.empty())
@@ -267,8 +318,14 @@ class Checker {
       const AssignmentView view = ViewAssignment(st);
       if (!view.hasEqual) {
         const std::string near = NearestCommand(st.words[0]);
-        if (!near.empty()) Warn(i, msg::kLintDidYouMean, st.words[0], near);
-        else Warn(i, msg::kLintNotACommand, st.words[0]);
+        if (near.empty()) {
+          Warn(i, msg::kLintNotACommand, st.words[0]);
+        } else {
+          Warn(i, msg::kLintDidYouMean, st.words[0], near);
+          const std::string_view raw = program_.Raw(i);
+          if (const size_t at = raw.find(st.words[0]); at != std::string_view::npos)
+            out_.back().fix = LintFix{at, st.words[0].size(), near};
+        }
         return;
       }
       return CheckAssignment(i, view);
@@ -397,8 +454,12 @@ class Checker {
     const size_t then = FindThen(st.text());
     const std::string upper = Upper(st.text());
     if (then == std::string_view::npos) {
-      if (const size_t other = upper.find(" THEN "); other != std::string::npos)
+      if (const size_t other = upper.find(" THEN "); other != std::string::npos) {
         Warn(i, msg::kLintThenCase, st.text().substr(other + 1, 4));
+        // The line as written holds the same words after its leading blanks.
+        const std::string_view raw = program_.Raw(i);
+        if (const size_t at = Upper(raw).find(" THEN "); at != std::string::npos) out_.back().fix = LintFix{at + 1, 4, "THEN"};
+      }
     }
     size_t andAt, orAt;
     FindJoins(then == std::string_view::npos ? std::string_view(upper) : std::string_view(upper).substr(0, then), andAt,

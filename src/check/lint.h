@@ -6,15 +6,30 @@
 // label search, expression parser and word tables.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace oz {
 
+// A change that mends a warning: `length` bytes at byte `column` (0-based)
+// of the warned line as written, replaced by `replacement`.
+struct LintFix {
+  size_t column;
+  size_t length;
+  std::string replacement;
+};
+
 struct LintWarning {
   int line;  // 1-based, as run reports name lines
   std::string text;
+  // The rule's name, as editors show it beside the text ("did-you-mean");
+  // a literal, valid for the life of the program.
+  std::string_view code = {};
+  // Set where the mend is certain: a misspelt command word, a lower-case
+  // Then, a LABEL or SUB indented with blanks.
+  std::optional<LintFix> fix = {};
 };
 
 // The warnings of a script, in line order.

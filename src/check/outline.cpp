@@ -1,5 +1,7 @@
 #include "check/outline.h"
 
+#include <unordered_set>
+
 #include "base/text.h"
 #include "interp/events.h"
 
@@ -47,6 +49,18 @@ const OutlineEntry* DefinitionOf(const std::vector<OutlineEntry>& outline, std::
   for (const OutlineEntry& e : outline)
     if (e.kind == OutlineKind::Declaration && (e.name == name || DeclaredBase(e.name) == base)) return &e;
   return nullptr;
+}
+
+std::vector<ScriptName> ScriptNames(const std::vector<OutlineEntry>& outline) {
+  std::vector<ScriptName> names;
+  std::unordered_set<std::string_view> seen;
+  for (const OutlineEntry& e : outline) {
+    if (e.kind != OutlineKind::Declaration && e.kind != OutlineKind::Label && e.kind != OutlineKind::Sub) continue;
+    const std::string_view name = e.kind == OutlineKind::Declaration && e.rule->arrays ? DeclaredBase(e.name) : e.name;
+    if (name.empty() || !(IsLetter(name[0]) || static_cast<unsigned char>(name[0]) >= 0x80)) continue;
+    if (seen.insert(name).second) names.push_back({name, &e});
+  }
+  return names;
 }
 
 }  // namespace oz

@@ -38,6 +38,17 @@ std::string_view DeclaredBase(std::string_view word);
 // GOSUB would find first), else the first declaration of it; null if none.
 const OutlineEntry* DefinitionOf(const std::vector<OutlineEntry>& outline, std::string_view name);
 
+// A name a script declares or marks, and the entry where it first does.
+struct ScriptName {
+  std::string_view name;  // an array a[10] as its elements are written: a
+  const OutlineEntry* entry;
+};
+
+// The names a script declares (DEFNUM, DEFINT, DEFSTR, DEFLSTR, DEFFILE)
+// and marks (LABEL, SUB), each once, in the order they first appear; only
+// names that start with a letter (or a character beyond ASCII).
+std::vector<ScriptName> ScriptNames(const std::vector<OutlineEntry>& outline);
+
 // A script's outline together with the program it views.
 class ScriptOutline {
  public:

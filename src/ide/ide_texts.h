@@ -183,4 +183,13 @@ inline constexpr const char* kAuthor = "the Orlo Zivir developers";
 inline constexpr const char* kQuitTitle = "Quit";
 inline constexpr const char* kQuitWhileRunning = "A script is still running. Stop it and quit?";
 
+// The language server (ozls), as an editor shows its answers.
+inline constexpr const char* kLsDescription =
+    "The language server of Orlo Zivir scripts: it speaks the Language Server Protocol on standard input and output.";
+inline constexpr const char* kLsSource = "ozls";
+inline constexpr const char* kLsFixTitle = "Change '%1' to '%2'";
+inline constexpr const char* kLsHoverLabel = "LABEL %1 (line %2)";
+inline constexpr const char* kLsHoverSub = "SUB %1 (line %2)";
+inline constexpr const char* kLsHoverDeclared = "%1, declared by %2 (line %3)";
+
 }  // namespace oz::ide::text

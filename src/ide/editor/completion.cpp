@@ -26,18 +26,10 @@ bool IsNameChar(QChar c) {
 
 QStringList ScriptNamesIn(const QString& script) {
   QStringList names;
-  QSet<QString> seen;
   const QByteArray bytes = script.toLatin1();
   const ScriptOutline outline(std::string_view(bytes.constData(), size_t(bytes.size())));
-  for (const OutlineEntry& e : outline.Entries()) {
-    if (e.kind != OutlineKind::Declaration && e.kind != OutlineKind::Label && e.kind != OutlineKind::Sub) continue;
-    // An array a[10] as its elements are written: a.3.
-    const std::string_view base = e.kind == OutlineKind::Declaration && e.rule->arrays ? DeclaredBase(e.name) : e.name;
-    const QString name = QString::fromLatin1(base.data(), qsizetype(base.size()));
-    if (name.isEmpty() || !name[0].isLetter() || seen.contains(name)) continue;
-    seen.insert(name);
-    names << name;
-  }
+  for (const ScriptName& n : ScriptNames(outline.Entries()))
+    names << QString::fromLatin1(n.name.data(), qsizetype(n.name.size()));
   return names;
 }
 

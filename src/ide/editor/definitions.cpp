@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 
-#include "base/text.h"
+#include "check/name_uses.h"
 #include "check/outline.h"
 #include "gui/qt_text.h"
 #include "ide/documents/session.h"
@@ -86,7 +86,6 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
   ScriptEditor& ed = s_.window.Editor();
   const std::string wanted = ScriptBytesOf(ed, name);
   const std::string_view word(wanted);
-  const std::string_view base = DeclaredBase(word);
   ed.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(kReferenceIndicator));
   ed.SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, ed.SendScintilla(Sci::SCI_GETLENGTH));
   QStringList report;
@@ -96,27 +95,10 @@ std::vector<int> Definitions::FindReferencesTo(const QString& name) {
     QByteArray bytes = ed.bytes(int(start), int(end));
     bytes.truncate(qsizetype(end - start));  // bytes() adds a terminating NUL
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    bool found = false, quoted = false;
-    for (size_t i = 0; i < text.size();) {
-      const char c = text[i];
-      if (c == '"') quoted = !quoted;
-      // A comment runs to the end of its line: an apostrophe starting the
-      // line, or standing as a word of its own.
-      if (!quoted && c == '\'' && (i == 0 || IsBlankOrTab(text[i - 1]))) break;
-      if (quoted || !IsNameByte(c)) {
-        ++i;
-        continue;
-      }
-      size_t j = i;
-      while (j < text.size() && IsNameByte(text[j])) ++j;
-      const std::string_view token = text.substr(i, j - i);
-      if (token == word || DeclaredBase(token) == base) {
-        found = true;
-        ed.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(i)), long(j - i));
-      }
-      i = j;
-    }
-    if (!found) continue;
+    const std::vector<NameUse> uses = NameUsesIn(text, word);
+    for (const NameUse& u : uses)
+      ed.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(start + long(u.column)), long(u.length));
+    if (uses.empty()) continue;
     lines.push_back(line);
     report << Tr(text::kReferenceLine).arg(line + 1).arg(ToQt(text).trimmed());
   }
