@@ -4,7 +4,13 @@
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 oz_ensure_packages "${OZ_PACKAGES[@]}" clang libclang-rt-14-dev desktop-file-utils libxml2-utils \
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 dpkg-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 dpkg-dev neovim
+# The editor tests drive ozls with the client libraries editors are built
+# on, from the npm registry into tests/editors/node_modules.  (Node.js may
+# come from elsewhere than Debian; only what is missing is installed.)
+command -v node >/dev/null || oz_ensure_packages nodejs
+command -v npm >/dev/null || oz_ensure_packages npm
+(cd "$OZ_ROOT/tests/editors" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
