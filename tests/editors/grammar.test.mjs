@@ -94,3 +94,16 @@ test('every line of every example gets the classes of the IDE\'s editor', async 
   }
   assert.ok(checked > 300, `only ${checked} lines`);
 });
+
+test('the VS Code extension names files that exist and the grammar\'s scope', () => {
+  const dir = path.join(root, 'editors/vscode');
+  const manifest = JSON.parse(fs.readFileSync(path.join(dir, 'package.json'), 'utf8'));
+  assert.ok(fs.existsSync(path.join(dir, manifest.main)));
+  const [language] = manifest.contributes.languages;
+  assert.deepEqual(language.extensions, ['.obx']);
+  const config = JSON.parse(fs.readFileSync(path.join(dir, language.configuration), 'utf8'));
+  assert.equal(config.comments.lineComment, "'");
+  const [grammar] = manifest.contributes.grammars;
+  assert.equal(grammar.language, language.id);
+  assert.equal(JSON.parse(fs.readFileSync(path.join(dir, grammar.path), 'utf8')).scopeName, grammar.scopeName);
+});
