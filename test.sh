@@ -63,9 +63,10 @@ trap 'rm -rf "$scratch"' EXIT
 # The checker and the debugger read the same scripts as the interpreter, so
 # they start from the script corpus.  The picture target reads through the
 # toolkit, offscreen.
-for target in script expr lint files pack picture debug; do
+for target in script expr lint files pack picture debug lsp; do
   corpus=${target/lint/script}
   corpus=${corpus/debug/script}
+  corpus=${corpus/lsp/script}
   mkdir -p "$scratch/$target"
   if ! QT_QPA_PLATFORM=offscreen "$OZ_ROOT/build-fuzz/bin/fuzz_$target" -max_total_time="${OZ_FUZZ_SECONDS:-60}" \
       -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$scratch/" \
