@@ -192,4 +192,17 @@ inline constexpr const char* kLsHoverLabel = "LABEL %1 (line %2)";
 inline constexpr const char* kLsHoverSub = "SUB %1 (line %2)";
 inline constexpr const char* kLsHoverDeclared = "%1, declared by %2 (line %3)";
 
+// The debug adapter (ozdap), as an editor shows its answers.
+inline constexpr const char* kDapDescription =
+    "The debug adapter of Orlo Zivir scripts: it speaks the Debug Adapter Protocol on standard input and output.";
+inline constexpr const char* kDapNoProgram = "launch needs \"program\": the script to debug";
+inline constexpr const char* kDapCannotRead = "cannot debug %1: %2";
+inline constexpr const char* kDapUnknownRequest = "unknown request: %1";
+inline constexpr const char* kDapNotPaused = "the run is not paused";
+inline constexpr const char* kDapBadHitCount = "a hit count is a whole number, such as 3 or >= 3";
+inline constexpr const char* kDapMalformed = "a message that is no request was ignored: %1";
+inline constexpr const char* kDapThread = "script";
+inline constexpr const char* kDapScope = "Variables";
+inline constexpr const char* kDapMessageBox = "message box %1: %2";
+
 }  // namespace oz::ide::text
