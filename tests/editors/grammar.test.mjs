@@ -107,3 +107,14 @@ test('the VS Code extension names files that exist and the grammar\'s scope', ()
   assert.equal(grammar.language, language.id);
   assert.equal(JSON.parse(fs.readFileSync(path.join(dir, grammar.path), 'utf8')).scopeName, grammar.scopeName);
 });
+
+test('the VS Code extension debugs scripts with ozdap and launches what ozdap reads', () => {
+  const manifest = JSON.parse(fs.readFileSync(path.join(root, 'editors/vscode/package.json'), 'utf8'));
+  const [debuggerEntry] = manifest.contributes.debuggers;
+  const extension = fs.readFileSync(path.join(root, 'editors/vscode', manifest.main), 'utf8');
+  assert.match(extension, new RegExp(`registerDebugAdapterDescriptorFactory\\('${debuggerEntry.type}'`));
+  // Every launch attribute offered is one the adapter reads.
+  const adapter = fs.readFileSync(path.join(root, 'src/app/dap/debug_adapter.cpp'), 'utf8');
+  for (const name of Object.keys(debuggerEntry.configurationAttributes.launch.properties))
+    assert.match(adapter, new RegExp(`Key\\("${name}"\\)`), name);
+});
