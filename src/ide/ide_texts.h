@@ -184,6 +184,7 @@ inline constexpr const char* kQuitTitle = "Quit";
 inline constexpr const char* kQuitWhileRunning = "A script is still running. Stop it and quit?";
 
 // The language server (ozls), as an editor shows its answers.
+inline constexpr const char* kProtocolStdio = "Talk on standard input and output (the default, and the only way).";
 inline constexpr const char* kLsDescription =
     "The language server of Orlo Zivir scripts: it speaks the Language Server Protocol on standard input and output.";
 inline constexpr const char* kLsSource = "ozls";
