@@ -156,6 +156,8 @@ TEST(Lint, EachTrapGivesItsWarningOnItsLine) {
     const std::vector<LintWarning> warnings = Lint(script);
     EXPECT_EQ(Texts(warnings, t.line), std::vector<std::string>{t.warning});
     EXPECT_EQ(warnings.size(), 1u);
+    // Every warning names its rule, so an editor can show and filter it.
+    for (const LintWarning& w : warnings) EXPECT_FALSE(w.code.empty()) << w.text;
   }
 }
 
@@ -257,6 +259,45 @@ TEST(Lint, NoFalseAlarmOnTheExamplesAndTestScripts) {
     }
   }
   EXPECT_GT(scripts, 100);
+}
+
+// A mend the checker is sure of: the line it makes, which the checker then
+// passes; warnings without a certain mend carry none.
+TEST(LintRules, CertainMendsClearTheirWarning) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* code;
+    const char* mended;  // the line after the mend; null when there is none
+  };
+  const Case cases[] = {
+      {"DEFNUM n\nPRNT 1 1 n\n", 2, "did-you-mean", "PRINT 1 1 n"},
+      {"DEFNUM n\n  gosb  x\nSUB x\nRETURN\n", 2, "did-you-mean", "  GOSUB  x"},
+      {"DEFNUM n\nIF n = 1 Then n = 2\n", 2, "then-case", "IF n = 1 THEN n = 2"},
+      {"DEFNUM n\nGOTO top\n   LABEL top\n", 3, "indented-head", "LABEL top"},
+      {"DEFNUM n\nFROB\n", 2, "not-a-command", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    std::istringstream in(c.script);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    const LintWarning* found = nullptr;
+    const std::vector<LintWarning> warnings = Lint(c.script);
+    for (const LintWarning& w : warnings)
+      if (w.line == c.line && w.code == c.code) found = &w;
+    ASSERT_NE(found, nullptr) << c.script;
+    if (!c.mended) {
+      EXPECT_FALSE(found->fix.has_value()) << c.script;
+      continue;
+    }
+    ASSERT_TRUE(found->fix.has_value()) << c.script;
+    std::string& line = lines[size_t(c.line - 1)];
+    line.replace(found->fix->column, found->fix->length, found->fix->replacement);
+    EXPECT_EQ(line, c.mended);
+    std::string mended;
+    for (const std::string& l : lines) mended += l + "\n";
+    for (const LintWarning& w : Lint(mended)) EXPECT_NE(w.code, c.code) << mended << w.text;
+  }
 }
 
 }  // namespace
