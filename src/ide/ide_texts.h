@@ -198,6 +198,7 @@ inline constexpr const char* kDapDescription =
     "The debug adapter of Orlo Zivir scripts: it speaks the Debug Adapter Protocol on standard input and output.";
 inline constexpr const char* kDapNoProgram = "launch needs \"program\": the script to debug";
 inline constexpr const char* kDapCannotRead = "cannot debug %1: %2";
+inline constexpr const char* kDapLaunchedAlready = "a script is launched already: start another session for another";
 inline constexpr const char* kDapUnknownRequest = "unknown request: %1";
 inline constexpr const char* kDapNotPaused = "the run is not paused";
 inline constexpr const char* kDapBadHitCount = "a hit count is a whole number, such as 3 or >= 3";

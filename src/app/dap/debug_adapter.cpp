@@ -170,6 +170,7 @@ DebugAdapter::Answer DebugAdapter::Initialize(const QJsonObject& a) {
 }
 
 DebugAdapter::Answer DebugAdapter::Launch(const QJsonObject& a) {
+  if (launched_) return {false, Tr(text::kDapLaunchedAlready), {}};
   program_ = a.value(Key("program")).toString();
   if (program_.isEmpty()) return {false, Tr(text::kDapNoProgram), {}};
   std::string error;
@@ -243,13 +244,12 @@ void DebugAdapter::RunEnded() {
   Event(Key("terminated"));
 }
 
-void DebugAdapter::Paused(int32_t line, PauseCause cause) {
+void DebugAdapter::Paused(int32_t, PauseCause cause) {
   const char* reason = entryPending_ ? "entry" : cause == PauseCause::Breakpoint ? "breakpoint" : cause == PauseCause::Asked ? "pause" : "step";
   entryPending_ = false;
   arrays_.clear();
   QJsonObject body{{Key("reason"), Key(reason)}, {Key("threadId"), kThread}, {Key("allThreadsStopped"), true}};
   if (!run_->debugger.PauseNote().empty()) body[Key("text")] = Utf8(run_->debugger.PauseNote());
-  (void)line;
   Event(Key("stopped"), body);
   QEventLoop loop;
   loop_ = &loop;
@@ -413,7 +413,10 @@ DebugAdapter::Answer DebugAdapter::Evaluate(const QJsonObject& a) {
 DebugAdapter::Answer DebugAdapter::Terminate(const QJsonObject&) {
   // The run ends as the user's closing of its window ends it.
   if (loop_) loop_->quit();
-  if (!run_) return {};
+  if (!run_) {
+    afterReply_.push_back([this] { Event(Key("terminated")); });
+    return {};
+  }
   if (run_->interp.InLoop() || run_->host.Window()) run_->interp.CloseRequested();
   if (!run_->interp.InLoop()) afterReply_.push_back([this] { RunEnded(); });
   return {};

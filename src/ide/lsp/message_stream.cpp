@@ -63,6 +63,9 @@ void MessageStream::Post(const std::shared_ptr<Inbox>& inbox, int kind, QByteArr
 void MessageStream::Start() {
   if (started_) return;
   started_ = true;
+  // Standard input flushes standard output before each read by default;
+  // from the reading thread that would race with Send() in this one.
+  in_.tie(nullptr);
   // The thread is never joined: it may stay blocked on input that never
   // comes until the process ends.
   std::thread([inbox = inbox_, &in = in_] {
