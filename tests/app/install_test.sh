@@ -9,7 +9,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/ozivir bin/ozrun share/applications/orlozivir.desktop share/mime/packages/orlozivir.xml \
+for f in bin/ozivir bin/ozrun bin/ozls bin/ozdap share/orlozivir/editors/vscode/package.json \
+         share/orlozivir/editors/vscode/syntaxes/obx.tmLanguage.json share/applications/orlozivir.desktop share/mime/packages/orlozivir.xml \
          share/icons/hicolor/scalable/apps/orlozivir.svg share/icons/hicolor/48x48/apps/orlozivir.png \
          share/orlozivir/examples/hello-window.obx; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
@@ -25,6 +26,10 @@ cd /
 [ -s "$prefix/ide.png" ] || { echo "the installed IDE made no picture"; exit 1; }
 out=$("$prefix/bin/ozrun" --headless --echo "$prefix/share/orlozivir/examples/hello-window.obx" 2>&1)
 grep -q "Hello, newcomer" <<<"$out" || { echo "installed ozrun did not run the window example: $out"; exit 1; }
+
+# The language server and the debug adapter answer from the installed layout.
+"$prefix/bin/ozls" --version | grep -q '^ozls ' || { echo "installed ozls did not start"; exit 1; }
+"$prefix/bin/ozdap" --version 2>/dev/null | grep -q '^ozdap ' || { echo "installed ozdap did not start"; exit 1; }
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/orlozivir.desktop"

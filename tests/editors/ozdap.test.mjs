@@ -125,6 +125,17 @@ test('stop on entry, a value set while paused, and an error said on stderr', asy
   await Promise.all([dc.continueRequest({ threadId: 1 }), stderr, dc.waitForEvent('terminated')]);
 });
 
+test('a breakpoint in an event subroutine: the stack shows the event that ran it', async () => {
+  const ticks = path.join(dir, 'ticks.obx');
+  fs.writeFileSync(ticks, 'WIN 10 10 200 100 0 "Tick"\nTIMERON 50\nWAIT\nSUBTIMER\nTIMEROFF\nCLOSEWIN\nENDSUB\n');
+  await dc.hitBreakpoint({ program: ticks, headless: true }, { path: ticks, line: 5 });
+  const frames = (await dc.stackTraceRequest({ threadId: 1 })).body.stackFrames;
+  assert.deepEqual(frames.map((f) => f.line), [5, 4]);
+  assert.equal(frames[0].name, 'TIMEROFF');
+  assert.match(frames[1].name, /^SUBTIMER \(.+\)$/);
+  await Promise.all([dc.continueRequest({ threadId: 1 }), dc.waitForEvent('terminated')]);
+});
+
 test('a launch without a readable program fails with the reason', async () => {
   await dc.initializeRequest();
   await assert.rejects(dc.launchRequest({ program: path.join(dir, 'missing.obx') }), /cannot debug .*missing\.obx/);

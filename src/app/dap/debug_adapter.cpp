@@ -81,10 +81,7 @@ QtRunHost::Options DebugAdapter::HostOptions() {
   };
   o.note = [this](std::string_view note) { Output(Key("console"), Utf8(msg::Format(msg::kNote, note)) + QLatin1Char('\n')); };
   o.printed = [this](std::string_view printed) { Output(Key("stdout"), Utf8(printed) + QLatin1Char('\n')); };
-  o.windowGone = [this] {
-    // The run is over once its window has gone and its loop has returned.
-    if (run_ && !run_->interp.InLoop()) QTimer::singleShot(0, this, &DebugAdapter::RunEnded);
-  };
+  o.windowGone = [this] { QTimer::singleShot(0, this, &DebugAdapter::EndWhenOver); };
   if (headless_) {
     // No box waits for a click: each is said as output and counts as closed.
     o.messageBoxSink = [this](std::string_view caption, std::string_view body) {
@@ -234,6 +231,14 @@ void DebugAdapter::Run() {
   entryPending_ = stopOnEntry_;
   run_->interp.StartRun(script_, Interpreter::Check::Balance);
   // Its window, if it opened one, serves events until it goes.
+  if (!run_->host.Window()) RunEnded();
+}
+
+void DebugAdapter::EndWhenOver() {
+  if (!run_ || ended_) return;
+  // The window went from inside the loop (CLOSEWIN, an error): the run is
+  // over once the loop has returned.
+  if (run_->interp.InLoop()) return QTimer::singleShot(10, this, &DebugAdapter::EndWhenOver);
   if (!run_->host.Window()) RunEnded();
 }
 

@@ -54,6 +54,8 @@ class DebugAdapter final : public QObject, public DebugHost {
   void StartWhenReady();
   void Run();
   void RunEnded();
+  // Ends the session once the run is over: its window gone, its loop left.
+  void EndWhenOver();
   void GoOn(void (Debugger::*how)());
   std::vector<BreakpointSpec> ProgramBreakpoints() const;
   QtRunHost::Options HostOptions();
