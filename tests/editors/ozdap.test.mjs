@@ -136,6 +136,17 @@ test('a breakpoint in an event subroutine: the stack shows the event that ran it
   await Promise.all([dc.continueRequest({ threadId: 1 }), dc.waitForEvent('terminated')]);
 });
 
+test('pause stops a script that never ends, where it is', async () => {
+  const forever = path.join(dir, 'forever.obx');
+  fs.writeFileSync(forever, 'DEFNUM n\nLABEL top\nn = n + 1\nGOTO top\n');
+  await Promise.all([dc.configurationSequence(), dc.launch({ program: forever, headless: true })]);
+  await Promise.all([dc.pauseRequest({ threadId: 1 }), dc.waitForEvent('stopped').then((e) => assert.equal(e.body.reason, 'pause'))]);
+  const frames = (await dc.stackTraceRequest({ threadId: 1 })).body.stackFrames;
+  assert.ok([2, 3, 4].includes(frames[0].line), `paused at ${frames[0].line}`);
+  assert.ok(Number((await variables()).n.value) > 0);
+  await Promise.all([dc.terminateRequest(), dc.waitForEvent('terminated')]);
+});
+
 test('a launch without a readable program fails with the reason', async () => {
   await dc.initializeRequest();
   await assert.rejects(dc.launchRequest({ program: path.join(dir, 'missing.obx') }), /cannot debug .*missing\.obx/);

@@ -156,6 +156,16 @@ test('an incremental edit is checked again', async () => {
   const help = await connection.sendRequest(SignatureHelpRequest.type, at(2, 9));
   assert.equal(help.signatures[0].label, 'PRINT x y [item]');
   assert.equal(help.activeParameter, 1);
+  // A change without a range is the whole text.
+  await connection.sendNotification(DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 3 }, contentChanges: [{ text: script.replace('GOSUB greet', 'GOSUB gret') }],
+  });
+  const whole = await diagnostics((d) => d.uri === uri && d.version === 3);
+  assert.deepEqual(whole.diagnostics.map((d) => [d.code, d.range.start.line]), [['did-you-mean', 2], ['then-case', 5], ['no-head', 6]]);
+  await connection.sendNotification(DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 4 }, contentChanges: [{ text: script.replace('PRNT', 'PRINT').replace('Then', 'THEN') }],
+  });
+  await diagnostics((d) => d.uri === uri && d.version === 4);
 });
 
 test('an unknown request is refused with MethodNotFound', async () => {
