@@ -140,6 +140,8 @@ test('pause stops a script that never ends, where it is', async () => {
   const forever = path.join(dir, 'forever.obx');
   fs.writeFileSync(forever, 'DEFNUM n\nLABEL top\nn = n + 1\nGOTO top\n');
   await Promise.all([dc.configurationSequence(), dc.launch({ program: forever, headless: true })]);
+  // Let it run a while (a pause asked before the first line stops there).
+  await new Promise((resolve) => setTimeout(resolve, 300));
   await Promise.all([dc.pauseRequest({ threadId: 1 }), dc.waitForEvent('stopped').then((e) => assert.equal(e.body.reason, 'pause'))]);
   const frames = (await dc.stackTraceRequest({ threadId: 1 })).body.stackFrames;
   assert.ok([2, 3, 4].includes(frames[0].line), `paused at ${frames[0].line}`);
