@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -28,7 +29,13 @@ namespace {
 // (little-endian), and its bytes packed with zlib.  Libraries stand in the
 // order they must be loaded: each after the ones it needs.
 constexpr std::array<char, 10> kMagic = {'O', 'Z', 'B', 'U', 'N', 'D', 'L', 'E', '\x01', '\n'};
-enum class Kind : uint8_t { Module, Library, Plugin };
+enum class Kind : uint8_t { Module, Library, Plugin, Data, Program };
+constexpr uint64_t kLastKind = uint64_t(Kind::Program);
+
+// Where the browser engine's files stand in the unpacked folder.
+constexpr const char* kEngineProgram = "libexec/QtWebEngineProcess";
+constexpr const char* kEngineResources = "resources";
+constexpr const char* kEngineLocales = "translations/qtwebengine_locales";
 
 struct Entry {
   Kind kind = Kind::Library;
@@ -71,7 +78,7 @@ bool ReadEntries(std::string_view bundle, std::vector<Entry>& entries) {
   for (uint64_t i = 0; i < count; ++i) {
     Entry e;
     uint64_t kind = 0, pathSize = 0, packedSize = 0;
-    if (!get(1, kind) || kind > 2 || !get(2, pathSize) || pathSize > bundle.size() - at) return false;
+    if (!get(1, kind) || kind > kLastKind || !get(2, pathSize) || pathSize > bundle.size() - at) return false;
     e.kind = Kind(kind);
     e.path.assign(bundle.substr(at, pathSize));
     at += pathSize;
@@ -104,7 +111,7 @@ bool Unpack(const std::vector<Entry>& entries, const std::filesystem::path& fold
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
-    if (!out) {
+    if (!out || (e.kind == Kind::Program && !platform::MakeExecutable(file.string()))) {
       error = "cannot unpack into " + folder.string();
       return false;
     }
@@ -124,6 +131,63 @@ bool Usable(const std::filesystem::path& folder, const std::vector<Entry>& entri
     std::error_code sizeError;
     return std::filesystem::file_size(folder / e.path, sizeError) == e.size && !sizeError;
   });
+}
+
+// A file the bundle carries: where it goes in the unpacked folder, and its bytes.
+struct File {
+  Kind kind;
+  std::string path, bytes;
+};
+
+bool AddFile(Kind kind, const std::filesystem::path& from, std::string path, std::vector<File>& files, std::string& error) {
+  files.push_back({kind, std::move(path), {}});
+  if (ReadWholeFile(from.string(), files.back().bytes)) return true;
+  error = "cannot read " + from.string();
+  return false;
+}
+
+// The browser module and what Qt's browser engine needs beside its
+// libraries; the module is loaded, so that its libraries are found with the
+// rest.  Its developer tools' resources are left out.
+bool AddEngine(const std::string& modulePath, std::vector<File>& files, std::string& error) {
+  const std::string name = platform::ModuleFileName("ozbrowser");
+  const std::filesystem::path browserModule = std::filesystem::path(modulePath).parent_path() / name;
+  std::string why;
+  if (!platform::LoadSharedLibrary(browserModule, why)) {
+    error = "the script makes a browser, and this runner has no browser module to carry (" + browserModule.string() +
+            ": " + why + "); it comes with the orlo-zivir-browser package";
+    return false;
+  }
+  if (!AddFile(Kind::Module, browserModule, name, files, error)) return false;
+  using EnginePaths = const char* (*)();
+  auto enginePaths = reinterpret_cast<EnginePaths>(platform::LoadModuleEntry(modulePath, "oz_qt_engine_paths", error));
+  if (!enginePaths) return false;
+  std::vector<std::filesystem::path> places;
+  for (std::string_view rest = enginePaths(); !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    places.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  if (places.size() != 3) {
+    error = "the window module does not say where Qt's browser engine is";
+    return false;
+  }
+  if (!AddFile(Kind::Program, places[0] / "QtWebEngineProcess", kEngineProgram, files, error)) return false;
+  std::error_code ec;
+  std::vector<std::filesystem::path> resources;
+  for (const auto& item : std::filesystem::directory_iterator(places[1] / "resources", ec))
+    if (item.is_regular_file() && item.path().filename().string().find("devtools") == std::string::npos)
+      resources.push_back(item.path());
+  std::sort(resources.begin(), resources.end());
+  if (resources.empty()) {
+    error = "cannot find Qt's browser engine resources in " + (places[1] / "resources").string();
+    return false;
+  }
+  for (const std::filesystem::path& r : resources)
+    if (!AddFile(Kind::Data, r, std::string(kEngineResources) + "/" + r.filename().string(), files, error)) return false;
+  // Pages are shown in English where the user's language is not carried.
+  return AddFile(Kind::Data, places[2] / "qtwebengine_locales" / "en-US.pak", std::string(kEngineLocales) + "/en-US.pak",
+                 files, error);
 }
 
 }  // namespace
@@ -155,7 +219,7 @@ bool IsBundle(std::string_view modulePart) {
   return modulePart.size() >= kMagic.size() && std::memcmp(modulePart.data(), kMagic.data(), kMagic.size()) == 0;
 }
 
-bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& size, std::string& error) {
+bool MakeBundle(const std::string& modulePath, bool browser, std::string& bundle, BundleSize& size, std::string& error) {
   // What the runner loads itself (it starts every program) is never carried:
   // a second copy of a library in one process is trouble.
   std::set<std::string> runnerHas;
@@ -170,10 +234,6 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
   if (!pluginsPath) return false;
   const std::filesystem::path plugins = pluginsPath();
 
-  struct File {
-    Kind kind;
-    std::string path, bytes;
-  };
   std::vector<File> files;
   files.push_back({Kind::Module, "ozwindow.so", {}});
   if (!ReadWholeFile(modulePath, files.back().bytes)) {
@@ -199,6 +259,8 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
       }
     }
   }
+
+  if (browser && !AddEngine(modulePath, files, error)) return false;
 
   // Every library loaded now, by the name others need it by.
   std::map<std::string, std::string> loaded;
@@ -228,7 +290,7 @@ bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& 
     return true;
   };
   for (const File& f : files)
-    if (!add(f.bytes)) return false;
+    if (f.kind != Kind::Data && !add(f.bytes)) return false;
   files.insert(files.begin() + 1, std::make_move_iterator(libraries.begin()), std::make_move_iterator(libraries.end()));
 
   bundle.assign(kMagic.data(), kMagic.size());
@@ -312,6 +374,16 @@ bool OpenBundle(std::string_view bundle, const std::filesystem::path& cache, std
     if (!platform::LoadSharedLibrary(folder / e.path, error)) return false;
   }
   platform::SetEnvironment("QT_PLUGIN_PATH", (folder / "plugins").string());
+  std::error_code ec;
+  if (std::filesystem::exists(folder / kEngineProgram, ec)) {
+    platform::SetEnvironment("QTWEBENGINEPROCESS_PATH", (folder / kEngineProgram).string());
+    platform::SetEnvironment("QTWEBENGINE_RESOURCES_PATH", (folder / kEngineResources).string());
+    platform::SetEnvironment("QTWEBENGINE_LOCALES_PATH", (folder / kEngineLocales).string());
+    // The engine's helper runs as a process of its own: the loader finds
+    // the carried libraries for it by its search path.
+    const char* before = std::getenv("LD_LIBRARY_PATH");
+    platform::SetEnvironment("LD_LIBRARY_PATH", (folder / "lib").string() + (before && *before ? std::string(":") + before : ""));
+  }
   module = folder / "ozwindow.so";
   return true;
 }

@@ -27,16 +27,20 @@ struct BundleSize {
 
 // The bundle for the window module at `modulePath`: the module, Qt's plugins
 // for windows on X11 and Wayland (and offscreen), pictures and input methods,
-// and every library they need that is not OnEveryDesktop().  False with
-// `error` said when a library cannot be found or read.
-bool MakeBundle(const std::string& modulePath, std::string& bundle, BundleSize& size, std::string& error);
+// and every library they need that is not OnEveryDesktop().  With `browser`
+// (a script that makes a WBROWSER) also the browser module beside the
+// window module and Qt's browser engine: its helper program, its resources
+// and its English texts.  False with `error` said when something cannot be
+// found or read.
+bool MakeBundle(const std::string& modulePath, bool browser, std::string& bundle, BundleSize& size, std::string& error);
 
 // Whether a program's module part is a bundle (else it is the module alone).
 bool IsBundle(std::string_view modulePart);
 
 // Unpacks `bundle` under `cache` (or finds it there intact), loads its
-// libraries and points Qt at its plugins; `module` is then the window
-// module's file.  False with `error` said.
+// libraries and points Qt at its plugins (and its browser engine, when it
+// carries one); `module` is then the window module's file.  False with
+// `error` said.
 bool OpenBundle(std::string_view bundle, const std::filesystem::path& cache, std::filesystem::path& module,
                 std::string& error);
 

@@ -1,4 +1,5 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,9 @@
 #include "platform/platform.h"
 #include "base/version.h"
 #include "commands/command_table.h"
+#include "base/text.h"
 #include "check/lint.h"
+#include "check/name_uses.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
 #include "interp/program.h"
@@ -88,6 +91,18 @@ std::string FixedText(double v) {
 // ozrun --build SCRIPT -o PROGRAM: the script, checked, packed with this
 // runner and its window module into one program, and with the Qt the
 // window needs unless --shared-qt says the machines it goes to have Qt.
+// Whether a script makes a browser: WBROWSER anywhere outside a comment
+// (a program that carries the engine without using it is only larger).
+bool MakesBrowser(std::string_view script) {
+  for (std::string_view rest = script; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    if (oz::Upper(line.substr(0, oz::CommentStart(line))).find("WBROWSER") != std::string::npos) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
+}
+
 int Build(const std::vector<std::string>& args) {
   std::string script, program;
   bool sharedQt = false;
@@ -116,7 +131,8 @@ int Build(const std::vector<std::string>& args) {
   }
   std::string modulePart;
   oz::BundleSize carried;
-  if (sharedQt ? !ReadModule(modulePart, error) : !oz::MakeBundle(oz::WindowModulePath(), modulePart, carried, error)) {
+  if (sharedQt ? !ReadModule(modulePart, error)
+               : !oz::MakeBundle(oz::WindowModulePath(), MakesBrowser(text), modulePart, carried, error)) {
     std::cerr << "ozrun: nothing built: " << error << '\n';
     return 1;
   }

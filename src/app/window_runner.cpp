@@ -99,6 +99,17 @@ extern "C" Q_DECL_EXPORT const char* oz_qt_plugins_path() {
   return path.constData();
 }
 
+// Where Qt keeps what its browser engine needs beside its libraries: the
+// helper programs' folder, the data folder and the translations folder, one
+// per line.
+extern "C" Q_DECL_EXPORT const char* oz_qt_engine_paths() {
+  static const QByteArray paths = (QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QLatin1Char('\n') +
+                                   QLibraryInfo::path(QLibraryInfo::DataPath) + QLatin1Char('\n') +
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                      .toLocal8Bit();
+  return paths.constData();
+}
+
 extern "C" Q_DECL_EXPORT oz::WindowRunner* oz_make_window_runner(const oz::WindowRunnerConfig& config) {
   return new oz::QtWindowRunner(config);
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "base/messages.h"
 #include "gui/qt_text.h"
 
 namespace oz {
@@ -16,7 +17,8 @@ BrowserFrame::BrowserFrame(QWidget* window, std::function<int()> top) : QFrame(w
   if (view_) {
     shown_ = view_->Widget();
   } else {
-    auto* note = new QLabel(QStringLiteral("The web browser is not available here: %1").arg(error), this);
+    auto* note = new QLabel(ToQt(msg::Format(msg::kBrowserMissing, error.toStdString())), this);
+    note->setObjectName(QStringLiteral("BrowserMissing"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     shown_ = note;

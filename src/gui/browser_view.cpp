@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "platform/platform.h"
@@ -15,8 +16,9 @@ BrowserFactory& Factory() {
   return factory;
 }
 
-// The module stands beside the program, or in the installed layout's
-// library folder.
+// The module stands beside the program, beside the module that holds the
+// script window (a built program's unpacked folder), or in the installed
+// layout's library folder.
 MakeBrowserViewFn LoadModule(QString& error) {
   static MakeBrowserViewFn entry = nullptr;
   static QString loadError;
@@ -26,6 +28,8 @@ MakeBrowserViewFn LoadModule(QString& error) {
     const QDir here(QCoreApplication::applicationDirPath());
     const QString file = QString::fromStdString(platform::ModuleFileName("ozbrowser"));
     QStringList places{here.filePath(file)};
+    if (const std::string window = platform::ModuleFileOf(reinterpret_cast<const void*>(&LoadModule)); !window.empty())
+      places << QFileInfo(QString::fromStdString(window)).dir().filePath(file);
 #ifdef OZ_MODULE_DIR
     places << here.filePath(QStringLiteral(OZ_MODULE_DIR "/") + file);
 #endif

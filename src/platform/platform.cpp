@@ -92,11 +92,27 @@ std::string SelfPath() {
   const DWORD n = GetModuleFileNameW(nullptr, self, DWORD(std::size(self)));
   return n == 0 || n >= std::size(self) ? std::string() : std::filesystem::path(self).string();
 }
+
+std::string ModuleFileOf(const void* address) {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<LPCWSTR>(address), &module))
+    return {};
+  wchar_t file[32768] = {};
+  const DWORD n = GetModuleFileNameW(module, file, DWORD(std::size(file)));
+  return n == 0 || n >= std::size(file) ? std::string() : std::filesystem::path(file).string();
+}
 #else
 std::string SelfPath() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : self.string();
+}
+
+std::string ModuleFileOf(const void* address) {
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || !info.dli_fname) return {};
+  return info.dli_fname;
 }
 #endif
 

@@ -84,6 +84,10 @@ bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path
 // The path of the running program's own file; empty if it cannot be told.
 std::string SelfPath();
 
+// The file of the library, module or program whose code holds `address`;
+// empty if it cannot be told.
+std::string ModuleFileOf(const void* address);
+
 // Where the executable image that starts `head` (the first bytes of a
 // program's file, at least 64 of them) ends: anything past it was appended.
 // 0 when `head` is no executable this system knows.

@@ -229,34 +229,64 @@ TEST_F(BuildTest, AProgramCarriesTheQtItsWindowNeeds) {
 
 // What a program needs from the machine it runs on is only what every
 // desktop has: each library its files name is carried, or on every desktop.
-TEST_F(BuildTest, AProgramNeedsNothingADesktopLacks) {
-  ASSERT_EQ(BuildCarryingQt(std::string(OZ_EXAMPLES_DIR) + "/hello-window.obx", alone / "program").exitCode, 0);
-  ASSERT_EQ(Shell(alone, "./program --headless --events 'key <ESC>'").exitCode, 0);
-  ASSERT_EQ(Unpacked().size(), 1u);
-  const fs::path folder = Unpacked().front();
+void ExpectNeedsOnlyWhatDesktopsHave(const fs::path& program, const fs::path& folder) {
   std::set<std::string> carried;
   for (const auto& e : fs::directory_iterator(folder / "lib")) carried.insert(e.path().filename().string());
   // The runner's own needs are what every desktop has (and, in a build
   // with sanitizers, their runtimes); the program starts with them loaded,
   // so what it carries may need them too.
-  for (const std::string& name : oz::platform::NeededLibraries(Slurp(alone / "program"))) {
+  for (const std::string& name : oz::platform::NeededLibraries(Slurp(program))) {
     const bool sanitizer = name.starts_with("libasan") || name.starts_with("libubsan");
     EXPECT_TRUE(oz::OnEveryDesktop(name) || sanitizer) << "the runner needs " << name;
     carried.insert(name);
   }
-  std::vector<fs::path> files{alone / "program"};
+  std::vector<fs::path> files{program};
   for (const auto& e : fs::recursive_directory_iterator(folder))
     if (e.is_regular_file() && e.path().filename() != "complete") files.push_back(e.path());
   EXPECT_GT(files.size(), 10u);
   for (const fs::path& file : files) {
     const std::string bytes = Slurp(file);
     const std::vector<std::string> needed = oz::platform::NeededLibraries(bytes);
-    if (file.filename() == "ozwindow.so" || file.filename() == "program") {
+    if (file.filename() == "ozwindow.so" || file == program) {
       EXPECT_FALSE(needed.empty()) << file;
     }
     for (const std::string& name : needed)
       EXPECT_TRUE(carried.count(name) != 0 || oz::OnEveryDesktop(name)) << file << " needs " << name;
   }
+}
+
+TEST_F(BuildTest, AProgramNeedsNothingADesktopLacks) {
+  ASSERT_EQ(BuildCarryingQt(std::string(OZ_EXAMPLES_DIR) + "/hello-window.obx", alone / "program").exitCode, 0);
+  ASSERT_EQ(Shell(alone, "./program --headless --events 'key <ESC>'").exitCode, 0);
+  ASSERT_EQ(Unpacked().size(), 1u);
+  const fs::path folder = Unpacked().front();
+  // A script that makes no browser carries no browser engine.
+  EXPECT_FALSE(fs::exists(folder / "ozbrowser.so"));
+  EXPECT_FALSE(fs::exists(folder / "libexec"));
+  ExpectNeedsOnlyWhatDesktopsHave(alone / "program", folder);
+}
+
+// A script that makes a browser carries the browser module and Qt's engine:
+// its helper program, resources and English texts, and what they need.
+TEST_F(BuildTest, AProgramThatMakesABrowserCarriesTheEngine) {
+#ifdef OZ_SANITIZED
+  GTEST_SKIP() << "Qt's browser engine is not built with the sanitizers, and would be loaded into a runner that is";
+#endif
+  if (!fs::exists(fs::path(OZRUN_PATH).parent_path() / "ozbrowser.so")) GTEST_SKIP() << "no browser module was built";
+  const Ran built = BuildCarryingQt(std::string(OZ_SOURCE_DIR) + "/tools/browser_page.obx", alone / "program");
+  ASSERT_EQ(built.exitCode, 0) << built.err;
+  // (The engine will not run as root in its sandbox; tests may run as root.)
+  const Ran ran = Shell(alone, "QTWEBENGINE_DISABLE_SANDBOX=1 ./program --headless --events close");
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  ASSERT_EQ(Unpacked().size(), 1u);
+  const fs::path folder = Unpacked().front();
+  for (const char* file : {"ozbrowser.so", "lib/libQt6WebEngineCore.so.6", "resources/qtwebengine_resources.pak",
+                           "translations/qtwebengine_locales/en-US.pak"})
+    EXPECT_TRUE(fs::exists(folder / file)) << file;
+  const fs::path helper = folder / "libexec" / "QtWebEngineProcess";
+  ASSERT_TRUE(fs::exists(helper));
+  EXPECT_NE(fs::status(helper).permissions() & fs::perms::owner_exec, fs::perms::none);
+  ExpectNeedsOnlyWhatDesktopsHave(alone / "program", folder);
 }
 
 }  // namespace

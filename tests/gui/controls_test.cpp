@@ -379,6 +379,16 @@ TEST_F(BrowserTest, WBrowserOpensItsAddressAndObeysTheBrowseCommands) {
   EXPECT_EQ(run.Window()->ClientSize().width, 400);
 }
 
+TEST_F(BrowserTest, WithoutAnEngineItSaysWhereOneComesFrom) {
+  oz::SetBrowserFactory([](QWidget*) { return std::unique_ptr<oz::BrowserView>(); });
+  GuiRun run;
+  run.Run({kWin, "WCONTROL WBROWSER 0 0 300 200 BORDER", "BROWSEHOME"});
+  ASSERT_EQ(run.Error(), "");
+  const auto* note = run.Window()->findChild<QLabel*>(QStringLiteral("BrowserMissing"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text(), QStringLiteral("The web browser is not available here (): it comes with the orlo-zivir-browser package"));
+}
+
 TEST_F(BrowserTest, WithoutAnAddressItStartsEmptyAndAnUnknownStyleMakesNothing) {
   GuiRun run;
   run.Run({kWin, "WCONTROL WBROWSER 0 0 300 200 BORDER"});
