@@ -89,21 +89,29 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 mkdir -p "$root/opt/try"
 cp "$package" "$root/opt/try/program"
 
-if [ "$mode" = browser ]; then
-  display=":$((90 + $$ % 9))"
+# This machine's Xvfb, seen from inside the root.
+display=":$((90 + $$ % 9))"
+start_display() {
   Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   sleep 1
   mkdir -p "$root/tmp/.X11-unix"
   mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+}
+stop_display() {
+  umount -l "$root/tmp/.X11-unix"
+  kill "$xvfb"
+}
+
+if [ "$mode" = browser ]; then
+  start_display
   in_root env DISPLAY="$display" /opt/try/program >"$root/tmp/program.log" 2>&1 &
   sleep 10
   import -display "$display" -window root "$home/browser.png"
   helper=$(ps -eo args | grep -c "^/root/.cache/orlozivir/programs/.*/libexec/QtWebEngineProcess" || true)
   pkill -f /opt/try/program || true
   sleep 1
-  umount -l "$root/tmp/.X11-unix"
-  kill "$xvfb"
+  stop_display
   [ "$helper" -gt 0 ] || { echo "the carried browser engine did not start:"; cat "$root/tmp/program.log"; exit 1; }
   echo "the browser engine it carries runs ($helper processes); the display is in $home/browser.png"
   exit 0
@@ -113,15 +121,9 @@ out=$(in_root env QT_QPA_PLATFORM=offscreen /opt/try/program --headless --echo -
 grep -q "Hello, newcomer" <<<"$out" || { echo "the program did not run headless: $out"; exit 1; }
 echo "headless: runs"
 
-display=":$((90 + $$ % 9))"
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+start_display
 out=$(in_root env DISPLAY="$display" /opt/try/program --echo --screenshot /tmp/program.png --events 'key <ESC>' 2>&1) || true
-umount -l "$root/tmp/.X11-unix"
-kill "$xvfb"
+stop_display
 grep -q "Hello, newcomer" <<<"$out" || { echo "the program did not run on the display: $out"; exit 1; }
 cp "$root/tmp/program.png" "$home/program.png"
 echo "on a display: runs; its window is in $home/program.png"
