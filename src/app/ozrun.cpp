@@ -40,6 +40,13 @@ int Usage(const std::string& error) {
   return 2;
 }
 
+// A script that cannot be read: the command line was right, so its usage
+// would only hide the reason.
+int Unreadable(const std::string& error) {
+  std::cerr << gName << ": " << error << '\n';
+  return 2;
+}
+
 // A message box's text on one line: CR and LF written as \r and \n.
 std::string OneLine(std::string_view s) {
   std::string out;
@@ -121,7 +128,7 @@ int Build(const std::vector<std::string>& args) {
     return 2;
   }
   std::string text, error;
-  if (!oz::ReadScriptFile(script, text, error)) return Usage(error);
+  if (!oz::ReadScriptFile(script, text, error)) return Unreadable(error);
   oz::Program checked;
   checked.Load(text);
   int32_t line = 0;
@@ -186,7 +193,7 @@ int main(int argc, char** argv) {
 
   std::string script;
   if (isPacked) script = std::move(packed.script);
-  else if (!oz::ReadScriptFile(opt.script, script, error)) return Usage(error);
+  else if (!oz::ReadScriptFile(opt.script, script, error)) return Unreadable(error);
 
   std::vector<oz::BreakpointSpec> points;
   for (const std::string& b : opt.breaks) {

@@ -143,7 +143,8 @@ TEST_F(Hostile, ScriptsThatAreNoScriptsAreRefused) {
     SCOPED_TRACE(args[0]);
     const Ran r = Ozrun(dir, args);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err.rfind("ozrun: /dev/zero is larger than 16 MiB: no script is that large\n", 0), 0u) << r.err;
+    // The reason alone: the command line was right.
+    EXPECT_EQ(r.err, "ozrun: /dev/zero is larger than 16 MiB: no script is that large\n");
     EXPECT_LT(r.peakKiB, 10 * plainKiB);
   }
   EXPECT_FALSE(fs::exists(dir / "never"));
@@ -166,7 +167,7 @@ TEST_F(Hostile, TheLargestScriptIsReadAndOneByteMoreIsRefused) {
   EXPECT_EQ(largest.out, "");
   const Ran past = Ozrun(dir, {"--lint", "past.obx"});
   EXPECT_EQ(past.exitCode, 2);
-  EXPECT_EQ(past.err.rfind("ozrun: past.obx is larger than 16 MiB: no script is that large\n", 0), 0u) << past.err;
+  EXPECT_EQ(past.err, "ozrun: past.obx is larger than 16 MiB: no script is that large\n");
 }
 
 // A write that cannot happen stops the run, naming the file and why; the

@@ -107,7 +107,7 @@ TEST(Ozrun, AReportATrapExplainsIsFollowedByAHint) {
 
 TEST(Ozrun, UsageErrorsExitTwo) {
   for (const char* args : {"", "--headless", "--bogus SCRIPT", "SCRIPT SCRIPT", "--screenshot",
-                           "/nonexistent/dir/x.obx", "--headless --events 'menu one' SCRIPT",
+                           "--headless --events 'menu one' SCRIPT",
                            "--headless --events 'key <NOPE>' SCRIPT", "--headless --events 'vscroll sideways' SCRIPT",
                            "--headless --events 'timer' SCRIPT", "--headless --events 'mousemove 1 x' SCRIPT",
                            "--headless --events 'dance' SCRIPT"}) {
@@ -115,6 +115,10 @@ TEST(Ozrun, UsageErrorsExitTwo) {
     EXPECT_EQ(r.exitCode, 2) << args;
     EXPECT_NE(r.err.find("usage: ozrun"), std::string::npos) << args;
   }
+  // A script that cannot be read is said alone: the command line was right.
+  Result missing = RunOzrun("/nonexistent/dir/x.obx", "");
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err, "ozrun: cannot read /nonexistent/dir/x.obx\n");
 }
 
 TEST(Ozrun, EchoWritesEachPrintAndMessageBoxesGoToStdout) {
