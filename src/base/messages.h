@@ -188,9 +188,10 @@ inline constexpr std::string_view kZeroBasedItem = "Error:Zero Based Item!'{}'";
 
 // Said beside a run, not by the script: a note that does not stop it.
 inline constexpr std::string_view kNote = "note: {}";
-// Shown in a script's browser when this machine has no browser engine.
+// Shown in a script's browser when this machine has no browser engine (the
+// loader's reason is its tooltip).
 inline constexpr std::string_view kBrowserMissing =
-    "The web browser is not available here ({}): it comes with the orlo-zivir-browser package";
+    "The web browser is not available here: it comes with the orlo-zivir-browser package";
 
 // ozrun's own words about what it was given.  A build never writes over a
 // script or over anything that is not a plain file.

@@ -17,8 +17,9 @@ BrowserFrame::BrowserFrame(QWidget* window, std::function<int()> top) : QFrame(w
   if (view_) {
     shown_ = view_->Widget();
   } else {
-    auto* note = new QLabel(ToQt(msg::Format(msg::kBrowserMissing, error.toStdString())), this);
+    auto* note = new QLabel(ToQt(msg::kBrowserMissing), this);
     note->setObjectName(QStringLiteral("BrowserMissing"));
+    note->setToolTip(error);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     shown_ = note;

@@ -386,7 +386,7 @@ TEST_F(BrowserTest, WithoutAnEngineItSaysWhereOneComesFrom) {
   ASSERT_EQ(run.Error(), "");
   const auto* note = run.Window()->findChild<QLabel*>(QStringLiteral("BrowserMissing"));
   ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->text(), QStringLiteral("The web browser is not available here (): it comes with the orlo-zivir-browser package"));
+  EXPECT_EQ(note->text(), QStringLiteral("The web browser is not available here: it comes with the orlo-zivir-browser package"));
 }
 
 TEST_F(BrowserTest, WithoutAnAddressItStartsEmptyAndAnUnknownStyleMakesNothing) {
