@@ -168,6 +168,17 @@ test('an incremental edit is checked again', async () => {
   await diagnostics((d) => d.uri === uri && d.version === 4);
 });
 
+test('lines end at CR alone and CR LF as they do at LF', async () => {
+  for (const [name, end] of [['cr', '\r'], ['crlf', '\r\n']]) {
+    const other = `file:///tmp/${name}.obx`;
+    await connection.sendNotification(DidOpenTextDocumentNotification.type, {
+      textDocument: { uri: other, languageId: 'obx', version: 1, text: ['DEFNUM n', 'n = 1', 'PRNT 1 1 n', ''].join(end) },
+    });
+    const p = await diagnostics((d) => d.uri === other);
+    assert.deepEqual(p.diagnostics.map((d) => [d.code, d.range]), [['did-you-mean', range(2, 0, 2, 4)]], name);
+  }
+});
+
 test('an unknown request is refused with MethodNotFound', async () => {
   await assert.rejects(connection.sendRequest('orlo/noSuchThing', {}), (e) => e.code === ErrorCodes.MethodNotFound);
 });

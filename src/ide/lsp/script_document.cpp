@@ -23,9 +23,11 @@ ScriptDocument::ScriptDocument(std::string text, int version, PositionUnits unit
 }
 
 void ScriptDocument::Index() {
+  // A line ends at LF, CR LF or a CR alone, for editors and scripts alike.
   starts_.assign(1, 0);
   for (size_t i = 0; i < text_.size(); ++i)
-    if (text_[i] == '\n') starts_.push_back(i + 1);
+    if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n')))
+      starts_.push_back(i + 1);
 }
 
 size_t ScriptDocument::LineStart(int line) const {
@@ -36,7 +38,8 @@ size_t ScriptDocument::LineStart(int line) const {
 std::string_view ScriptDocument::Line(int line) const {
   if (line < 0 || size_t(line) >= starts_.size()) return {};
   const size_t start = starts_[size_t(line)];
-  size_t end = size_t(line) + 1 < starts_.size() ? starts_[size_t(line) + 1] - 1 : text_.size();
+  size_t end = size_t(line) + 1 < starts_.size() ? starts_[size_t(line) + 1] : text_.size();
+  if (end > start && text_[end - 1] == '\n') --end;
   if (end > start && text_[end - 1] == '\r') --end;
   return std::string_view(text_).substr(start, end - start);
 }

@@ -1,6 +1,7 @@
 // A script an editor has open, as the language server keeps it: its text in
 // UTF-8 (what a script file saved by the editor holds) and where its lines
-// start, with the conversion between the editor's positions (line and
+// start (after LF, CR LF or a CR alone, as the protocol and the run loop
+// both count them), with the conversion between the editor's positions (line and
 // character, the character counted in UTF-16 units or in bytes, as agreed
 // at start) and byte offsets.  A position past a line's end stands for its
 // end; a line past the last stands for the end of the text.
