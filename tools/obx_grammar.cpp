@@ -11,7 +11,6 @@
 #include <QString>
 #include <algorithm>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,26 +59,18 @@ QString Escaped(const std::string& word) {
   return out;
 }
 
-// Each list's words, a word in the first list that holds it; only words
-// the lexer can see as one (word bytes alone).
+// Each list's words as the editor's lexer holds them; only words it can
+// see as one (word bytes alone).
 std::array<std::vector<std::string>, 4> ListWords() {
   std::array<std::vector<std::string>, 4> out;
-  std::set<std::string> seen;
-  const auto& lists = oz::ide::KeywordLists();
-  for (size_t k = 0; k < lists.size(); ++k) {
-    std::string_view rest = lists[k];
-    while (!rest.empty()) {
-      const size_t blank = rest.find(' ');
-      const std::string word(rest.substr(0, blank));
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-      if (word.empty() || !std::all_of(word.begin(), word.end(), oz::ide::IsWordByte)) continue;
-      if (seen.insert(word).second) out[k].push_back(word);
-    }
-    // Longer words first, so no word stops at another's end.
-    std::sort(out[k].begin(), out[k].end(), [](const std::string& a, const std::string& b) {
+  const oz::ide::KeywordSet keywords(oz::ide::KeywordLists());
+  for (const auto& [word, list] : keywords.Words())
+    if (std::all_of(word.begin(), word.end(), oz::ide::IsWordByte)) out[size_t(list)].push_back(word);
+  // Longer words first, so no word stops at another's end.
+  for (auto& words : out)
+    std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
       return a.size() != b.size() ? a.size() > b.size() : a < b;
     });
-  }
   return out;
 }
 

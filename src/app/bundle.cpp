@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -252,11 +251,7 @@ bool MakeBundle(const std::string& modulePath, bool browser, std::string& bundle
       std::string ignored;
       // A plugin whose libraries this system lacks is one no script here can use.
       if (!platform::LoadSharedLibrary(plugin, ignored)) continue;
-      files.push_back({Kind::Plugin, std::string("plugins/") + folder + "/" + name, {}});
-      if (!ReadWholeFile(plugin, files.back().bytes)) {
-        error = "cannot read " + plugin.string();
-        return false;
-      }
+      if (!AddFile(Kind::Plugin, plugin, std::string("plugins/") + folder + "/" + name, files, error)) return false;
     }
   }
 
@@ -381,8 +376,7 @@ bool OpenBundle(std::string_view bundle, const std::filesystem::path& cache, std
     platform::SetEnvironment("QTWEBENGINE_LOCALES_PATH", (folder / kEngineLocales).string());
     // The engine's helper runs as a process of its own: the loader finds
     // the carried libraries for it by its search path.
-    const char* before = std::getenv("LD_LIBRARY_PATH");
-    platform::SetEnvironment("LD_LIBRARY_PATH", (folder / "lib").string() + (before && *before ? std::string(":") + before : ""));
+    platform::PrependLibrarySearchPath(folder / "lib");
   }
   module = folder / "ozwindow.so";
   return true;

@@ -6,17 +6,17 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "platform/platform.h"
 #include "base/version.h"
 #include "ide/documents/file_tabs.h"
+#include "ide/documents/recovery.h"
+#include "ide/documents/session.h"
+#include "ide/editor/script_editor.h"
+#include "ide/editor/script_text.h"
 #include "ide/ide.h"
 #include "ide/ide_window.h"
 #include "ide/partner_notice.h"
 #include "ide/prompts.h"
-#include "ide/documents/recovery.h"
-#include "ide/editor/script_editor.h"
-#include "ide/editor/script_text.h"
-#include "ide/documents/session.h"
+#include "platform/platform.h"
 
 namespace {
 

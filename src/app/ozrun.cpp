@@ -1,5 +1,4 @@
 // ozrun: runs one script as the IDE's Run does, for the command line and tests.
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -18,15 +17,15 @@
 #include "app/script_file.h"
 #include "app/trace_points.h"
 #include "base/messages.h"
-#include "platform/platform.h"
-#include "base/version.h"
-#include "commands/command_table.h"
 #include "base/text.h"
+#include "base/version.h"
 #include "check/lint.h"
 #include "check/name_uses.h"
+#include "commands/command_table.h"
 #include "interp/balance_check.h"
 #include "interp/interpreter.h"
 #include "interp/program.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -100,12 +99,10 @@ std::string FixedText(double v) {
 // window needs unless --shared-qt says the machines it goes to have Qt.
 // Whether a script makes a browser: WBROWSER anywhere outside a comment
 // (a program that carries the engine without using it is only larger).
-bool MakesBrowser(std::string_view script) {
-  for (std::string_view rest = script; !rest.empty();) {
-    const size_t end = std::min(rest.find('\n'), rest.size());
-    const std::string_view line = rest.substr(0, end);
+bool MakesBrowser(const oz::Program& script) {
+  for (int i = 0; i < script.LineCount(); ++i) {
+    const std::string_view line = script.Raw(i);
     if (oz::Upper(line.substr(0, oz::CommentStart(line))).find("WBROWSER") != std::string::npos) return true;
-    rest.remove_prefix(std::min(end + 1, rest.size()));
   }
   return false;
 }
@@ -139,7 +136,7 @@ int Build(const std::vector<std::string>& args) {
   std::string modulePart;
   oz::BundleSize carried;
   if (sharedQt ? !ReadModule(modulePart, error)
-               : !oz::MakeBundle(oz::WindowModulePath(), MakesBrowser(text), modulePart, carried, error)) {
+               : !oz::MakeBundle(oz::WindowModulePath(), MakesBrowser(checked), modulePart, carried, error)) {
     std::cerr << "ozrun: nothing built: " << error << '\n';
     return 1;
   }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/messages.h"
-#include "platform/platform.h"
 #include "interp/program.h"
+#include "platform/platform.h"
 
 namespace oz {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "base/messages.h"
-#include "platform/platform.h"
 #include "base/text.h"
 #include "commands/handlers.h"
 #include "interp/interpreter.h"
+#include "platform/platform.h"
 
 namespace oz {
 

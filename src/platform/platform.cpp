@@ -48,7 +48,7 @@ std::filesystem::path FilePath(std::string_view name) {
     // UTF-8 to UTF-16 by hand, so that no locale or code page takes part.
     for (size_t i = 0; i < name.size();) {
       const auto c = static_cast<unsigned char>(name[i]);
-      const int more = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+      const int more = int(Utf8SequenceLength(c)) - 1;
       char32_t u = more == 0 ? c : more == 1 ? (c & 0x1F) : more == 2 ? (c & 0x0F) : (c & 0x07);
       for (int k = 1; k <= more; ++k) u = (u << 6) | (static_cast<unsigned char>(name[i + size_t(k)]) & 0x3F);
       i += size_t(more) + 1;
@@ -341,5 +341,17 @@ void DrainSignalPipe(int fd) {
   }
 }
 #endif
+
+void PrependLibrarySearchPath(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  const char* const name = "PATH";
+  const char separator = ';';
+#else
+  const char* const name = "LD_LIBRARY_PATH";
+  const char separator = ':';
+#endif
+  const char* before = std::getenv(name);
+  SetEnvironment(name, folder.string() + (before && *before ? separator + std::string(before) : std::string()));
+}
 
 }  // namespace oz::platform

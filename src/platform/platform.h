@@ -62,6 +62,10 @@ std::filesystem::path CacheFolder();
 // Sets an environment variable for this process and what it starts.
 void SetEnvironment(const char* name, const std::string& value);
 
+// Puts `folder` first where the programs this process starts look for
+// their libraries (LD_LIBRARY_PATH here, PATH on Windows).
+void PrependLibrarySearchPath(const std::filesystem::path& folder);
+
 // Whether a window could be shown: on Linux a display is named (X11,
 // Wayland, or a Qt platform chosen outright); a Windows desktop always has one.
 bool HasDisplay();

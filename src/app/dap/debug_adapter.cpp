@@ -14,6 +14,7 @@
 #include "base/messages.h"
 #include "check/lint.h"
 #include "check/outline.h"
+#include "gui/qt_text.h"
 #include "ide/ide_texts.h"
 
 namespace oz {
@@ -28,8 +29,6 @@ constexpr int kGlobals = 1;    // the one scope: a script's variables are global
 constexpr int kFirstArray = 2;  // arrays' references follow
 
 QString Key(const char* s) { return QString::fromLatin1(s); }
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-std::string Bytes(const QString& s) { return s.toUtf8().toStdString(); }
 
 const char* TypeName(VarType t) {
   switch (t) {
@@ -70,22 +69,22 @@ DebugAdapter::~DebugAdapter() {
 QtRunHost::Options DebugAdapter::HostOptions() {
   QtRunHost::Options o;
   o.showError = [this](std::string_view message, int line) {
-    QString said = Utf8(message) + Tr(text::kLineSuffix) + QString::number(line) + QLatin1Char('\n');
+    QString said = ToQt(message) + Tr(text::kLineSuffix) + QString::number(line) + QLatin1Char('\n');
     if (const std::string hint = HintFor(script_, line, message); !hint.empty())
-      said += Utf8(msg::Format(msg::kHint, hint)) + QLatin1Char('\n');
+      said += ToQt(msg::Format(msg::kHint, hint)) + QLatin1Char('\n');
     Output(Key("stderr"), said);
   };
   o.stoppedWithoutMessage = [this](int line, std::string_view reason) {
-    Output(Key("console"), Tr(text::kStoppedAtLine).arg(line) + (reason.empty() ? QString() : QLatin1Char(' ') + Utf8(reason)) +
+    Output(Key("console"), Tr(text::kStoppedAtLine).arg(line) + (reason.empty() ? QString() : QLatin1Char(' ') + ToQt(reason)) +
                                QLatin1Char('\n'));
   };
-  o.note = [this](std::string_view note) { Output(Key("console"), Utf8(msg::Format(msg::kNote, note)) + QLatin1Char('\n')); };
-  o.printed = [this](std::string_view printed) { Output(Key("stdout"), Utf8(printed) + QLatin1Char('\n')); };
+  o.note = [this](std::string_view note) { Output(Key("console"), ToQt(msg::Format(msg::kNote, note)) + QLatin1Char('\n')); };
+  o.printed = [this](std::string_view printed) { Output(Key("stdout"), ToQt(printed) + QLatin1Char('\n')); };
   o.windowGone = [this] { QTimer::singleShot(0, this, &DebugAdapter::EndWhenOver); };
   if (headless_) {
     // No box waits for a click: each is said as output and counts as closed.
     o.messageBoxSink = [this](std::string_view caption, std::string_view body) {
-      Output(Key("console"), Tr(text::kDapMessageBox).arg(Utf8(caption), Utf8(body)) + QLatin1Char('\n'));
+      Output(Key("console"), Tr(text::kDapMessageBox).arg(ToQt(caption), ToQt(body)) + QLatin1Char('\n'));
     };
   }
   return o;
@@ -140,6 +139,8 @@ void DebugAdapter::Receive(const QByteArray& json) {
   for (const auto& then : std::exchange(afterReply_, {})) then();
 }
 
+std::string DebugAdapter::ScriptBytes(const QString& text) const { return FromQt(text, EncodingOf(script_)); }
+
 void DebugAdapter::ReceiveMalformed() { Output(Key("stderr"), Tr(text::kDapMalformed).arg(QString()) + QLatin1Char('\n')); }
 
 void DebugAdapter::Event(const QString& name, const QJsonObject& body) {
@@ -171,8 +172,8 @@ DebugAdapter::Answer DebugAdapter::Launch(const QJsonObject& a) {
   program_ = a.value(Key("program")).toString();
   if (program_.isEmpty()) return {false, Tr(text::kDapNoProgram), {}};
   std::string error;
-  if (!ReadScriptFile(Bytes(program_), script_, error))
-    return {false, Tr(text::kDapCannotRead).arg(program_, Utf8(error)), {}};
+  if (!ReadScriptFile(FileNameBytes(program_), script_, error))
+    return {false, Tr(text::kDapCannotRead).arg(program_, ToQt(error)), {}};
   stopOnEntry_ = a.value(Key("stopOnEntry")).toBool();
   noDebug_ = a.value(Key("noDebug")).toBool();
   headless_ = a.value(Key("headless")).toBool() || a.value(Key("args")).toArray().contains(Key("--headless"));
@@ -189,7 +190,7 @@ DebugAdapter::Answer DebugAdapter::SetBreakpoints(const QJsonObject& a) {
     const QJsonObject b = v.toObject();
     BreakpointSpec spec;
     spec.line = b.value(Key("line")).toInt() - lineBase_;
-    spec.condition = Bytes(b.value(Key("condition")).toString().trimmed());
+    spec.condition = ScriptBytes(b.value(Key("condition")).toString().trimmed());
     QJsonObject answer{{Key("verified"), true}, {Key("line"), spec.line + lineBase_}};
     if (const QString hits = b.value(Key("hitCondition")).toString(); !hits.trimmed().isEmpty() && !ParseHitCount(hits, spec.hitCount)) {
       answer = {{Key("verified"), false}, {Key("line"), spec.line + lineBase_}, {Key("message"), Tr(text::kDapBadHitCount)}};
@@ -254,7 +255,7 @@ void DebugAdapter::Paused(int32_t, PauseCause cause) {
   entryPending_ = false;
   arrays_.clear();
   QJsonObject body{{Key("reason"), Key(reason)}, {Key("threadId"), kThread}, {Key("allThreadsStopped"), true}};
-  if (!run_->debugger.PauseNote().empty()) body[Key("text")] = Utf8(run_->debugger.PauseNote());
+  if (!run_->debugger.PauseNote().empty()) body[Key("text")] = ToQt(run_->debugger.PauseNote());
   Event(Key("stopped"), body);
   QEventLoop loop;
   loop_ = &loop;
@@ -292,8 +293,8 @@ DebugAdapter::Answer DebugAdapter::StackTrace(const QJsonObject&) {
       ++id;
       // An open FOR loop is no call: the Variables show its counter.
       if (f.kind == StackFrame::Kind::Loop) continue;
-      QString name = Utf8(Trim(f.text));
-      if (!f.detail.empty()) name += QStringLiteral(" (") + Utf8(f.detail) + QLatin1Char(')');
+      QString name = ToQt(Trim(f.text));
+      if (!f.detail.empty()) name += QStringLiteral(" (") + ToQt(f.detail) + QLatin1Char(')');
       frames.append(QJsonObject{{Key("id"), id},
                                 {Key("name"), name},
                                 {Key("source"), source},
@@ -317,7 +318,7 @@ DebugAdapter::Answer DebugAdapter::Variables(const QJsonObject& a) {
   QJsonArray out;
   if (!IsPaused()) return {true, {}, {{Key("variables"), out}}};
   auto shown = [](const VariableStore::Shown& v) {
-    return QJsonObject{{Key("name"), Utf8(v.name)}, {Key("value"), Utf8(v.value)}, {Key("type"), Key(TypeName(v.type))},
+    return QJsonObject{{Key("name"), ToQt(v.name)}, {Key("value"), ToQt(v.value)}, {Key("type"), Key(TypeName(v.type))},
                        {Key("variablesReference"), 0}};
   };
   const std::vector<VariableStore::Shown> all = run_->debugger.Variables();
@@ -327,7 +328,7 @@ DebugAdapter::Answer DebugAdapter::Variables(const QJsonObject& a) {
     QHash<QString, int> counts;
     for (const VariableStore::Shown& v : all)
       if (const size_t dot = v.name.find('.'); dot != std::string_view::npos) {
-        const QString base = Utf8(v.name.substr(0, dot));
+        const QString base = ToQt(v.name.substr(0, dot));
         if (!counts.contains(base)) arrays.push_back(base);
         ++counts[base];
       }
@@ -337,7 +338,7 @@ DebugAdapter::Answer DebugAdapter::Variables(const QJsonObject& a) {
     for (const VariableStore::Shown& v : all) {
       if (v.name.find('.') != std::string_view::npos) continue;
       QJsonObject o = shown(v);
-      if (const QString base = Utf8(DeclaredBase(v.name)); size_t(base.size()) < v.name.size() && counts.contains(base)) {
+      if (const QString base = ToQt(DeclaredBase(v.name)); size_t(base.size()) < v.name.size() && counts.contains(base)) {
         o[Key("variablesReference")] = group(base);
         o[Key("indexedVariables")] = counts.value(base);
         placed.insert(base);
@@ -351,7 +352,7 @@ DebugAdapter::Answer DebugAdapter::Variables(const QJsonObject& a) {
                                {Key("variablesReference"), group(base)},
                                {Key("indexedVariables"), counts.value(base)}});
   } else if (reference >= kFirstArray && size_t(reference - kFirstArray) < arrays_.size()) {
-    const std::string prefix = Bytes(arrays_[size_t(reference - kFirstArray)]) + '.';
+    const std::string prefix = ScriptBytes(arrays_[size_t(reference - kFirstArray)]) + '.';
     for (const VariableStore::Shown& v : all)
       if (v.name.starts_with(prefix)) out.append(shown(v));
   }
@@ -360,11 +361,11 @@ DebugAdapter::Answer DebugAdapter::Variables(const QJsonObject& a) {
 
 DebugAdapter::Answer DebugAdapter::SetVariable(const QJsonObject& a) {
   if (!IsPaused()) return {false, Tr(text::kDapNotPaused), {}};
-  const std::string name = Bytes(a.value(Key("name")).toString());
-  const Status st = run_->debugger.SetValue(name, Bytes(a.value(Key("value")).toString()));
-  if (!st.ok()) return {false, Utf8(st.error().message), {}};
+  const std::string name = ScriptBytes(a.value(Key("name")).toString());
+  const Status st = run_->debugger.SetValue(name, ScriptBytes(a.value(Key("value")).toString()));
+  if (!st.ok()) return {false, ToQt(st.error().message), {}};
   const std::optional<VariableStore::Shown> now = run_->interp.vars().Show(name);
-  return {true, {}, {{Key("value"), now ? Utf8(now->value) : QString()}}};
+  return {true, {}, {{Key("value"), now ? ToQt(now->value) : QString()}}};
 }
 
 DebugAdapter::Answer DebugAdapter::Continue(const QJsonObject&) {
@@ -410,9 +411,9 @@ DebugAdapter::Answer DebugAdapter::Pause(const QJsonObject&) {
 DebugAdapter::Answer DebugAdapter::Evaluate(const QJsonObject& a) {
   if (!IsPaused()) return {false, Tr(text::kDapNotPaused), {}};
   std::string value;
-  const Status st = run_->debugger.Evaluate(Bytes(a.value(Key("expression")).toString()), value);
-  if (!st.ok()) return {false, Utf8(st.error().message), {}};
-  return {true, {}, {{Key("result"), Utf8(value)}, {Key("variablesReference"), 0}}};
+  const Status st = run_->debugger.Evaluate(ScriptBytes(a.value(Key("expression")).toString()), value);
+  if (!st.ok()) return {false, ToQt(st.error().message), {}};
+  return {true, {}, {{Key("result"), ToQt(value)}, {Key("variablesReference"), 0}}};
 }
 
 DebugAdapter::Answer DebugAdapter::Terminate(const QJsonObject&) {

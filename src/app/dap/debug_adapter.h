@@ -58,6 +58,9 @@ class DebugAdapter final : public QObject, public DebugHost {
   void EndWhenOver();
   void GoOn(void (Debugger::*how)());
   std::vector<BreakpointSpec> ProgramBreakpoints() const;
+  // What the editor sends for the script (a condition, a watch, a value),
+  // in the script's own encoding.
+  std::string ScriptBytes(const QString& text) const;
   QtRunHost::Options HostOptions();
 
   Answer Initialize(const QJsonObject& a);

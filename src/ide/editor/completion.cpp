@@ -1,9 +1,6 @@
 #include "ide/editor/completion.h"
 
-#include <QSet>
-
 #include "check/outline.h"
-#include "interp/dispatch.h"
 #include "ide/language/language_words.h"
 #include "ide/language/reference_book.h"
 #include "ide/editor/script_editor.h"
@@ -50,8 +47,7 @@ void Completion::RefreshNames() {
 
 QStringList Completion::Candidates(const QString& prefix) const {
   QStringList words, names;
-  for (const LanguageWord& w : LanguageWords())
-    if (w.word.startsWith(prefix, Qt::CaseInsensitive) && w.word != QLatin1String("'")) words << w.word;
+  for (const LanguageWord* w : LanguageWordsStartingWith(prefix)) words << w->word;
   for (const QString& n : names_)
     if (n.startsWith(prefix, Qt::CaseInsensitive) && !words.contains(n, Qt::CaseInsensitive)) names << n;
   auto byText = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
@@ -79,13 +75,7 @@ void Completion::CharAdded(int ch) {
     // A command word alone at the start of the line: the words it takes.
     const QString head = before.trimmed();
     if (head.isEmpty() || head.contains(QLatin1Char(' ')) || !before.endsWith(head + QLatin1Char(' '))) return;
-    // A command's form from the command list; another word's from the reference.
-    const QByteArray headBytes = head.toLatin1();
-    const Command* command = FindCommand(std::string_view(headBytes.constData(), size_t(headBytes.size())));
-    const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(head);
-    const QString form = command && !command->form.empty()
-                             ? QString::fromUtf8(command->form.data(), qsizetype(command->form.size()))
-                             : e ? e->syntax : QString();
+    const QString form = FormOf(head);
     if (form.isEmpty()) return;
     editor_.SendScintilla(Sci::SCI_AUTOCCANCEL);  // the blank ended the word
     const QByteArray tip = EditorTextBytes(editor_, form);

@@ -30,6 +30,8 @@ class KeywordSet {
   explicit KeywordSet(const std::array<std::string, 4>& lists);
   // The list of a word, compared in lower case; -1 when none.
   int ListOf(std::string_view word) const;
+  // Every word, in lower case, with its list.
+  const std::unordered_map<std::string, int>& Words() const { return words_; }
 
  private:
   std::unordered_map<std::string, int> words_;

@@ -46,4 +46,11 @@ const LanguageWord* FindLanguageWord(const QString& word) {
   return nullptr;
 }
 
+QList<const LanguageWord*> LanguageWordsStartingWith(const QString& prefix) {
+  QList<const LanguageWord*> out;
+  for (const LanguageWord& w : LanguageWords())
+    if (w.word != QLatin1String("'") && w.word.startsWith(prefix, Qt::CaseInsensitive)) out << &w;
+  return out;
+}
+
 }  // namespace oz::ide

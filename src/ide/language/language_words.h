@@ -22,4 +22,8 @@ const QList<LanguageWord>& LanguageWords();
 // The word's entry, whatever case `word` is written in; null if none.
 const LanguageWord* FindLanguageWord(const QString& word);
 
+// The words completion offers for a typed prefix, case ignored, in the
+// lists' order; the comment mark is no word to complete.
+QList<const LanguageWord*> LanguageWordsStartingWith(const QString& prefix);
+
 }  // namespace oz::ide

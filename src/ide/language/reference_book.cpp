@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "ide/language/language_words.h"
+#include "interp/dispatch.h"
 
 // The reference is compiled into the program as a Qt resource.
 static void InitReference() { Q_INIT_RESOURCE(reference); }
@@ -125,6 +126,14 @@ QString ReferenceBook::Page(const ReferenceEntry& e) const {
   QString body = e.body;
   body.replace(QLatin1String("\n```obx"), QLatin1String("\n**Example**\n\n```obx"));
   return page + body + QLatin1Char('\n');
+}
+
+QString FormOf(const QString& word) {
+  const QByteArray bytes = word.toLatin1();
+  if (const Command* c = FindCommand(std::string_view(bytes.constData(), size_t(bytes.size()))); c && !c->form.empty())
+    return QString::fromUtf8(c->form.data(), qsizetype(c->form.size()));
+  const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(word);
+  return e ? e->syntax : QString();
 }
 
 }  // namespace oz::ide

@@ -55,4 +55,8 @@ class ReferenceBook {
   QString intro_;
 };
 
+// A word's form as call tips show it: the command list's form for a
+// command, else its reference entry's syntax line; empty if neither.
+QString FormOf(const QString& word);
+
 }  // namespace oz::ide

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kError = 1, kWarning = 2;
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // A warning's range: its fix's bytes, or its line without leading blanks.
 QJsonObject WarningRange(const ScriptDocument& doc, const LintWarning& w) {
   const int line = w.line - 1;

@@ -158,8 +158,10 @@ ScriptDocument* LanguageServer::Document(const Params& params) {
   return it == documents_.cend() ? nullptr : it.value().get();
 }
 
-TextPosition LanguageServer::PositionIn(const Params& params) {
-  const QJsonObject p = params.value(Key("position")).toObject();
+TextPosition LanguageServer::PositionIn(const Params& params) { return PositionOf(params.value(Key("position"))); }
+
+TextPosition LanguageServer::PositionOf(const QJsonValue& position) {
+  const QJsonObject p = position.toObject();
   return {p.value(Key("line")).toInt(), p.value(Key("character")).toInt()};
 }
 
@@ -185,8 +187,7 @@ void LanguageServer::DidChange(const Params& params) {
       continue;
     }
     const QJsonObject range = c.value(Key("range")).toObject();
-    doc->Replace(PositionIn({{Key("position"), range.value(Key("start"))}}),
-                 PositionIn({{Key("position"), range.value(Key("end"))}}), text, version);
+    doc->Replace(PositionOf(range.value(Key("start"))), PositionOf(range.value(Key("end"))), text, version);
   }
   unchecked_.insert(UriOf(params));
   checkTimer_.start();

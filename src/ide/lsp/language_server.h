@@ -53,7 +53,8 @@ class LanguageServer final : public QObject {
   void CheckPending();
 
   ScriptDocument* Document(const Params& params);
-  static TextPosition PositionIn(const Params& params);
+  static TextPosition PositionOf(const QJsonValue& position);
+  static TextPosition PositionIn(const Params& params);  // its "position"
 
   std::optional<QJsonValue> Initialize(const Params& params);
   std::optional<QJsonValue> Shutdown(const Params& params);

@@ -13,6 +13,9 @@
 
 namespace oz::ide {
 
+// The server's texts are UTF-8 both ways: the protocol's JSON is.
+inline QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
 // A range over `length` bytes from byte `column` of `line`.
 QJsonObject RangeOf(const ScriptDocument& doc, int line, size_t column, size_t length);
 QJsonObject LocationOf(const QString& uri, const ScriptDocument& doc, int line, size_t column, size_t length);

@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text_encoding.h"
+
 namespace oz::ide {
-
-namespace {
-
-// The length of the UTF-8 sequence a lead byte starts (1 for a stray byte,
-// so that any text is walked to its end).
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-}  // namespace
 
 ScriptDocument::ScriptDocument(std::string text, int version, PositionUnits units)
     : text_(std::move(text)), version_(version), units_(units) {
@@ -54,7 +43,7 @@ size_t ScriptDocument::Offset(TextPosition p) const {
   size_t i = 0;
   int units = 0;
   while (i < line.size() && units < p.character) {
-    const size_t n = std::min(SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    const size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
     units += n == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
     i += n;
   }
@@ -67,7 +56,7 @@ TextPosition ScriptDocument::PositionOf(int line, size_t column) const {
   if (units_ == PositionUnits::Utf8) return {line, int(column)};
   int units = 0;
   for (size_t i = 0; i < column;) {
-    const size_t n = SequenceLength(static_cast<unsigned char>(text[i]));
+    const size_t n = Utf8SequenceLength(static_cast<unsigned char>(text[i]));
     units += n == 4 ? 2 : 1;
     i += n;
   }

@@ -10,8 +10,6 @@ namespace {
 // The protocol's symbol kinds.
 constexpr int kSymbolFunction = 12, kSymbolKey = 20, kSymbolEvent = 24;
 
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // Where an entry's name stands in its line as written (its head's place
 // when the name is missing).
 void NamePlace(const Program& program, const OutlineEntry& e, size_t& column, size_t& length) {

@@ -7,7 +7,6 @@
 #include "ide/language/language_words.h"
 #include "ide/language/reference_book.h"
 #include "ide/lsp/script_answers.h"
-#include "interp/dispatch.h"
 
 namespace oz::ide {
 
@@ -15,17 +14,6 @@ namespace {
 
 // The protocol's completion item kinds.
 constexpr int kItemFunction = 3, kItemVariable = 6, kItemKeyword = 14, kItemReference = 18, kItemEvent = 23;
-
-QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// A word's form: the command row's, else the reference's syntax line.
-QString FormOf(const QString& word) {
-  const QByteArray bytes = word.toUtf8();
-  if (const Command* c = FindCommand(std::string_view(bytes.constData(), size_t(bytes.size()))); c && !c->form.empty())
-    return Utf8(c->form);
-  const ReferenceEntry* e = ReferenceBook::BuiltIn().Find(word);
-  return e ? e->syntax : QString();
-}
 
 int ItemKind(LanguageWord::Kind k) {
   switch (k) {
@@ -96,10 +84,9 @@ QJsonObject Completion(const ScriptDocument& doc, TextPosition at) {
     items.append(o);
   };
   QStringList offered;
-  for (const LanguageWord& w : LanguageWords()) {
-    if (w.word == QLatin1String("'") || !w.word.startsWith(prefix, Qt::CaseInsensitive)) continue;
-    offered << w.word;
-    item(w.word, ItemKind(w.kind), FormOf(w.word), w.summary);
+  for (const LanguageWord* w : LanguageWordsStartingWith(prefix)) {
+    offered << w->word;
+    item(w->word, ItemKind(w->kind), FormOf(w->word), w->summary);
   }
   const ScriptOutline outline(doc.Text());
   for (const ScriptName& n : ScriptNames(outline.Entries())) {

@@ -6,14 +6,14 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "platform/platform.h"
 #include "ide/documents/file_commands.h"
+#include "ide/documents/session.h"
+#include "ide/editor/script_editor.h"
 #include "ide/ide_commands.h"
 #include "ide/ide_texts.h"
 #include "ide/ide_window.h"
 #include "ide/prompts.h"
-#include "ide/editor/script_editor.h"
-#include "ide/documents/session.h"
+#include "platform/platform.h"
 
 namespace oz::ide {
 
