@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "check/name_uses.h"
 #include "check/outline.h"
+#include "commands/conditions.h"
 #include "ide/ide_texts.h"
 #include "ide/language/language_words.h"
 #include "ide/language/reference_book.h"
@@ -36,10 +37,10 @@ QJsonObject Markdown(const QString& text) {
 }
 
 // The words of a line's command, from the command word on: the part after
-// THEN when the caret stands there.
+// THEN (as IF finds it) when the caret stands there.
 std::string_view CommandPart(std::string_view before) {
-  const std::string upper = Upper(before);
-  if (const size_t then = upper.rfind(" THEN "); then != std::string::npos) before = before.substr(then + 6);
+  for (size_t then = FindThen(before); then != std::string_view::npos; then = FindThen(before))
+    before = before.substr(then + 6);
   return TrimLeft(before);
 }
 
